@@ -1,0 +1,42 @@
+#include "Formatos.h"
+
+#include <cmath>
+
+namespace Formatos {
+
+const QLocale &ptBR()
+{
+    static const QLocale l(QLocale::Portuguese, QLocale::Brazil);
+    return l;
+}
+
+QString doisDecimais(double valor) { return ptBR().toString(valor, 'f', 2); }
+
+QString inteiro(double valor)
+{
+    // Format the rounded value so that -0.4 shows "0" and not "-0".
+    const double r = std::round(valor);
+    return ptBR().toString(r == 0 ? 0.0 : r, 'f', 0);
+}
+
+QString geral(double valor) { return ptBR().toString(valor, 'g', 15); }
+
+double lerNumero(const QString &texto, bool *ok)
+{
+    bool valido = false;
+    const QString t = texto.trimmed();
+    double v = t.isEmpty() ? 0.0 : ptBR().toDouble(t, &valido);
+    if (!valido || !std::isfinite(v))
+        v = 0.0, valido = false;
+    if (ok)
+        *ok = valido;
+    return v;
+}
+
+QString data(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+
+QDate lerData(const QString &texto) { return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy")); }
+
+QString dataSql(const QDate &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
+
+}  // namespace Formatos

@@ -1,0 +1,30 @@
+#pragma once
+
+// Numbers and dates as the practice reads them: pt_BR, decimal comma.
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+namespace Formatos {
+
+const QLocale &ptBR();
+
+// "#,##0.00": two decimals with thousands grouping ("1.234,50").
+QString doisDecimais(double valor);
+// "0": rounded to a whole number, half away from zero ("169").
+QString inteiro(double valor);
+// Shortest general form ("7,5", "13").
+QString geral(double valor);
+
+// A typed number with the decimal comma (grouping dots allowed); empty or
+// not a number reads as 0, and `ok` (when given) tells which it was.
+double lerNumero(const QString &texto, bool *ok = nullptr);
+
+// dd/mm/yyyy in both directions; an invalid text gives an invalid date.
+QString data(const QDate &d);
+QDate lerData(const QString &texto);
+// mm/dd/yyyy, the form of a date written into statement text.
+QString dataSql(const QDate &d);
+
+}  // namespace Formatos

@@ -1,0 +1,193 @@
+#pragma once
+
+// The data-access layer: one attachment, transactions with their own
+// parameters, statements with :NAMED parameters. This is the only code that
+// sees the Firebird client; everything above it speaks Qt types.
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
+
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+namespace db {
+
+// A statement or connection the server refused; carries the server's text.
+class DbError : public std::runtime_error {
+public:
+    DbError(const QString &message, long long code = 0);
+    QString message() const { return message_; }
+    // Firebird error code of the first status vector entry (isc_…), 0 if none.
+    long long code() const { return code_; }
+    // True for update conflicts caused by another transaction holding the row.
+    bool isLockConflict() const;
+
+private:
+    QString message_;
+    long long code_;
+};
+
+struct TransactionParams {
+    enum class Isolation { ReadCommittedRecVersion, ReadCommittedNoRecVersion, Concurrency, Consistency };
+    Isolation isolation = Isolation::ReadCommittedRecVersion;
+    bool wait = false;
+    bool readOnly = false;
+};
+
+class Transaction;
+class Query;
+struct FbContext;
+
+class Database {
+public:
+    Database();
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    static inline const char *kUser = "SYSDBA";
+    static inline const char *kPassword = "qorbelvin";
+
+    // Attaches to `name` (a plain path opens the file with the embedded engine,
+    // "host:path" goes through a server). Throws DbError.
+    void connect(const QString &name, const QString &user = kUser, const QString &password = kPassword);
+    // Forced close: closes every open statement and rolls back every open
+    // transaction of every window, then detaches.
+    void disconnect();
+    bool isConnected() const;
+    QString name() const { return name_; }
+
+    // Bumped at every connect, so statements prepared on an earlier
+    // attachment prepare themselves again.
+    int generation() const { return generation_; }
+
+private:
+    friend class Transaction;
+    friend class Query;
+    FbContext &ctx() const { return *ctx_; }
+
+    std::unique_ptr<FbContext> ctx_;
+    QString name_;
+    int generation_ = 0;
+    std::set<Transaction *> transactions_;
+};
+
+class Transaction {
+public:
+    explicit Transaction(Database &db, TransactionParams params = {});
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    // Statements start the transaction implicitly; start() is for callers
+    // that want it open before their first statement.
+    void start();
+    bool isActive() const;
+    // Both close every query of the transaction first, as the windows expect
+    // a commit or rollback to close what they had open.
+    void commit();
+    void rollback();
+
+    Database &database() const { return db_; }
+
+private:
+    friend class Database;
+    friend class Query;
+    void *handle();  // Firebird::ITransaction*, started on demand
+    void closeQueries();
+    void forget();   // the attachment went away under us
+
+    Database &db_;
+    TransactionParams params_;
+    void *tra_ = nullptr;
+    std::set<Query *> queries_;
+};
+
+// A value read from a result column. NULL reads as 0, an empty text, an
+// invalid date: that is what every window expects of a NULL.
+class Field {
+public:
+    Field() = default;
+    explicit Field(QVariant v) : v_(std::move(v)) {}
+    bool isNull() const { return v_.isNull(); }
+    int asInt() const;
+    double asDouble() const;
+    QString asString() const;
+    QDate asDate() const;
+    QTime asTime() const;
+    QDateTime asDateTime() const;
+    QByteArray asBytes() const;
+    const QVariant &variant() const { return v_; }
+
+private:
+    QVariant v_;
+};
+
+class Query {
+public:
+    Query(Transaction &tr, const QString &sql = {});
+    ~Query();
+    Query(const Query &) = delete;
+    Query &operator=(const Query &) = delete;
+
+    void setSql(const QString &sql);
+    QString sql() const { return sql_; }
+
+    // Values: int, qlonglong, double, QString, QDate, QTime, QDateTime,
+    // QByteArray (binary), a null QVariant (NULL). The statement's own
+    // parameter type decides the conversion: text going to a date is read as
+    // dd/mm/yyyy, a QString going to a blob is a text blob. Names are
+    // case-insensitive.
+    void bind(const QString &name, const QVariant &value);
+    void bindNull(const QString &name) { bind(name, QVariant()); }
+
+    // Runs the statement: a SELECT is left open on its first row (check
+    // eof()), any other statement is executed.
+    void open();
+    void exec() { open(); }
+    bool eof() const { return eof_; }
+    bool next();   // moves to the next row; false at the end
+    void close();
+    bool isOpen() const;
+
+    Field value(const QString &column) const;
+    Field value(int column) const;
+    Field operator[](const QString &column) const { return value(column); }
+    int columnIndex(const QString &column) const;  // -1 if absent
+    int columnCount() const;
+    QStringList columnNames() const;
+
+    // Convenience: run and return the first row's first column.
+    static Field scalar(Transaction &tr, const QString &sql, const QVariantMap &params = {});
+
+private:
+    friend class Transaction;
+    friend class Database;
+    void prepare();
+    void release();
+    void fetch();
+
+    Transaction &tr_;
+    QString sql_;
+    QString positionalSql_;
+    QStringList paramOrder_;
+    QVariantMap params_;
+    int preparedGeneration_ = -1;
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+    bool eof_ = true;
+};
+
+// Translates :NAMED parameters into positional markers, leaving string
+// literals, quoted identifiers and comments alone. Returns the text and fills
+// `names` with the parameter names in order of appearance (upper case).
+QString toPositional(const QString &sql, QStringList &names);
+
+}  // namespace db

@@ -1,0 +1,26 @@
+/* Rows the program needs before its first run. */
+
+INSERT INTO CONFIG_RELATORIOS (CRE_CAB__, CRE_ROD__, CRE_E1A_U, CRE_E2A_U, CRE_E3A_U, CRE_E4A_U,
+    CRE_E1E_U, CRE_E2E_U, CRE_E3E_U, CRE_ORD_M)
+VALUES ('CONSULTÓRIO DE NUTRIÇÃO', 'Rua, número - Cidade - UF - Telefone', '0', '0', '0', '0', '0', '0', '0', 0);
+
+/* The eight food-exchange groups, nutrients of one portion: energy (kcal),
+   carbohydrate, fat and protein (g), iron (mg). Energy matches the pyramid's
+   hints; 4/9/4 kcal per gram of the macronutrients lands within 10 % of it. */
+INSERT INTO REFERENCIAS VALUES (19, 'GRUPO BRANCO',   75,  15,   0.5, 2,   0.6);
+INSERT INTO REFERENCIAS VALUES (20, 'GRUPO CINZA',    37,  0,    4,   0,   0);
+INSERT INTO REFERENCIAS VALUES (21, 'GRUPO AMARELO',  120, 10,   6,   7,   0.1);
+INSERT INTO REFERENCIAS VALUES (22, 'GRUPO LARANJA',  35,  8.5,  0.1, 0.3, 0.3);
+INSERT INTO REFERENCIAS VALUES (23, 'GRUPO AZUL',     55,  13,   0.5, 0.2, 0.1);
+INSERT INTO REFERENCIAS VALUES (24, 'GRUPO VERMELHO', 65,  0,    4,   7,   1.0);
+INSERT INTO REFERENCIAS VALUES (25, 'GRUPO VERDE',    38,  7,    0.2, 1.5, 0.8);
+INSERT INTO REFERENCIAS VALUES (26, 'GRUPO MARROM',   20,  3,    0.1, 1.5, 0.5);
+
+INSERT INTO DIETAS_GRUPOS VALUES ('PADRÃO', 1);
+INSERT INTO DIETAS_GRUPOS VALUES ('GANHO DE MASSA', 2);
+INSERT INTO DIETAS_GRUPOS VALUES ('DIABETES', 3);
+INSERT INTO DIETAS_GRUPOS VALUES ('DISLIPIDEMIA', 4);
+INSERT INTO DIETAS_GRUPOS VALUES ('HIPERTENSÃO', 5);
+INSERT INTO DIETAS_GRUPOS VALUES ('HIPERURICEMIA', 6);
+
+COMMIT;
