@@ -91,7 +91,7 @@ void GraficoBase::aplicarTitulo()
     QStringList linhas;
     for (const QString &l : std::as_const(titulo_))
         linhas << html(l);
-    chart()->setTitle(linhas.join(QStringLiteral("<br>")));
+    chart()->setTitle(QStringLiteral("<center>") + linhas.join(QStringLiteral("<br>")) + QStringLiteral("</center>"));
 }
 
 void GraficoBase::resizeEvent(QResizeEvent *evento)
@@ -119,12 +119,12 @@ GraficoIMC::GraficoIMC(Tamanho tamanho, QWidget *pai)
     eixoX_->setTickType(QValueAxis::TicksDynamic);
     eixoX_->setTickAnchor(12);
     eixoX_->setTickInterval(12);
-    eixoX_->setLabelFormat(QStringLiteral("%d"));
+    eixoX_->setLabelFormat(QStringLiteral("%.0f"));
     eixoY_ = new QValueAxis(g);
     eixoY_->setTitleText(QStringLiteral("IMC(kg/m2)"));
     eixoY_->setRange(0, 35);
     eixoY_->setTickCount(8);
-    eixoY_->setLabelFormat(QStringLiteral("%d"));
+    eixoY_->setLabelFormat(QStringLiteral("%.0f"));
     g->addAxis(eixoX_, Qt::AlignBottom);
     g->addAxis(eixoY_, Qt::AlignLeft);
 
@@ -154,6 +154,24 @@ GraficoIMC::GraficoIMC(Tamanho tamanho, QWidget *pai)
     legenda->setReverseMarkers(true);
     QFont fonte = legenda->font();
     fonte.setBold(true);
+    if (tamanho == Tamanho::Pequeno) {
+        // The small chart shares the top strip of the first page with the
+        // patient panel: everything in it is drawn smaller.
+        fonte.setPointSizeF(6.5);
+        QFont rotulos = eixoX_->labelsFont();
+        rotulos.setPointSizeF(6.5);
+        QFont titulos = eixoX_->titleFont();
+        titulos.setPointSizeF(7);
+        for (QValueAxis *eixo : {eixoX_, eixoY_}) {
+            eixo->setLabelsFont(rotulos);
+            eixo->setTitleFont(titulos);
+        }
+        // Twenty month labels do not fit its width: a label every 24
+        // months, with the 12-month grid kept by a minor line.
+        eixoX_->setTickInterval(24);
+        eixoX_->setMinorTickCount(1);
+        g->setMargins(QMargins(2, 0, 2, 2));
+    }
     legenda->setFont(fonte);
     legenda->setMarkerShape(QLegend::MarkerShapeRectangle);
     for (int i = 0; i < kSeries - 1; ++i)
@@ -182,10 +200,15 @@ GraficoPeso::GraficoPeso(Tamanho tamanho, QWidget *pai)
     eixoX_ = new QCategoryAxis(g);
     eixoX_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     eixoY_ = new QValueAxis(g);
-    eixoY_->setLabelFormat(QStringLiteral("%d"));
+    eixoY_->setLabelFormat(QStringLiteral("%.0f"));
     if (tamanho == Tamanho::Grande) {
         eixoX_->setTitleText(QStringLiteral("Data da Consulta"));
         eixoY_->setTitleText(QStringLiteral("Peso (Kg)"));
+    } else {
+        // A blank title widens the left axis just enough for the first
+        // month's label, which sits on the left edge; without it the label
+        // is dropped.
+        eixoY_->setTitleText(QStringLiteral(" "));
     }
     g->addAxis(eixoX_, Qt::AlignBottom);
     g->addAxis(eixoY_, Qt::AlignLeft);
@@ -198,6 +221,7 @@ GraficoPeso::GraficoPeso(Tamanho tamanho, QWidget *pai)
     peso_->setPointLabelsVisible(true);
     peso_->setPointLabelsFormat(QStringLiteral("@yPoint"));
     peso_->setPointLabelsColor(kPreto);
+    peso_->setPointLabelsClipping(false);
     alvo_ = new QLineSeries(g);
     alvo_->setPen(QPen(kVerde, 2));
     for (QLineSeries *s : {peso_, alvo_}) {

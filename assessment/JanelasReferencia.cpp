@@ -38,6 +38,7 @@ JanelaTabela::JanelaTabela(const QString &titulo, const QSize &tamanho, Ciclo ci
     for (const Celula &c : celulas) {
         auto *rotulo = new QLabel(c.texto, this);
         rotulo->setAlignment(Qt::AlignCenter);
+        rotulo->setWordWrap(true);  // long headings of the narrow windows
         rotulo->setProperty("cabecalho", c.cabecalho);
         grade_->addWidget(rotulo, c.linha, c.coluna, c.linhas, c.colunas);
     }
