@@ -284,7 +284,9 @@ bool TfrmMenu::conectar()
         banco_.connect(LeRegistro(kChaveRegistro, QStringLiteral("CaminhoBD")));
         BancoDeDadosAfterConnect();
     } catch (const std::exception &e) {
-        Mensagens::erro(QString::fromUtf8(e.what()));
+        Mensagens::erro(QStringLiteral("Não foi possível abrir o banco de dados em ")
+                        + LeRegistro(kChaveRegistro, QStringLiteral("CaminhoBD")) + QStringLiteral(".\n\n")
+                        + QString::fromUtf8(e.what()));
         return false;
     }
     Mensagens::atencao(QStringLiteral("ATENÇÃO, o sistema foi configurado para acesar os dados em ")

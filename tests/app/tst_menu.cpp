@@ -128,7 +128,10 @@ void TstMenu::unreachableFallbackIsReportedAndEnds()
     QVERIFY(!menu.FormCreate());
     QCOMPARE(respostas_->mensagens().size(), 1);
     QCOMPARE(respostas_->mensagens()[0].tipo, Mensagens::Tipo::Erro);
-    QVERIFY(!respostas_->ultima().isEmpty());
+    // The server's own text follows the location that could not be reached.
+    QVERIFY2(respostas_->ultima().startsWith(QStringLiteral("Não foi possível abrir o banco de dados em 127.0.0.1:")),
+             qPrintable(respostas_->ultima()));
+    QVERIFY(respostas_->ultima().count(QLatin1Char('\n')) >= 2);
     QVERIFY(!menu.banco().isConnected());
     // The registry keeps the fallback value from then on.
     QVERIFY(caminhoBD().startsWith(QStringLiteral("127.0.0.1:")));
