@@ -4,36 +4,23 @@
 // follows it. Prints median figures.
 
 #include "FolhaTeste.h"
+#include "Medidas.h"
 
 #include "assessment/Graficos.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cstdio>
-#include <functional>
-#include <vector>
-
 namespace {
 
 double medianaMs(int vezes, const std::function<void(int)> &passo)
 {
-    std::vector<double> tempos;
-    tempos.reserve(vezes);
-    for (int i = 0; i < vezes; ++i) {
-        QElapsedTimer t;
-        t.start();
-        passo(i);
-        tempos.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::nth_element(tempos.begin(), tempos.begin() + vezes / 2, tempos.end());
-    return tempos[vezes / 2];
+    int i = 0;
+    return medidas::mediana(medidas::repetir(vezes, [&] { passo(i++); }));
 }
 
 void renderizar(QWidget *w, QImage &imagem)
@@ -46,6 +33,7 @@ void renderizar(QWidget *w, QImage &imagem)
 
 int main(int argc, char **argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
     QWidget janela;
@@ -96,8 +84,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the keystrokes did not reach the weight cell\n");
         return 1;
     }
-    std::printf("reference curves, both children's charts (series only): median %.3f ms\n", curvas);
-    std::printf("reference curves, both children's charts (series and painting): median %.3f ms\n", curvasEPintura);
-    std::printf("keystroke in the weight cell (derived values and classification): median %.3f ms\n", tecla);
+    std::printf("median of each (targets: curves 20 ms, keystroke 2 ms)\n");
+    medidas::linha("reference curves, both children's charts", curvas);
+    medidas::linha("the same, painted", curvasEPintura);
+    medidas::linha("keystroke in the weight cell, all that follows", tecla);
     return 0;
 }
