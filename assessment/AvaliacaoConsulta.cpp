@@ -143,13 +143,13 @@ AvaliacaoConsulta::AvaliacaoConsulta(QWidget *raiz, std::function<bool()> editan
     aoMudar(trigli_, &A::txtColesterol1Change);
     aoMudar(ldl_, &A::txtLDL1Change);
 
-    instalarBotao("txtIMCN", "actIMCN", &A::txtIMCNButtonClick);
-    instalarBotao("txtPTN", "actPTN", &A::txtPTNButtonClick);
-    instalarBotao("txtCMBN", "actCMBN", &A::txtCMBNButtonClick);
-    instalarBotao("txtAMBN", "actAMBN", &A::txtAMBNButtonClick);
-    instalarBotao("txtCAN", "actCAN", &A::txtCANButtonClick);
-    instalarBotao("txtGEBN", "actGEBN", &A::txtGEBNButtonClick);
-    instalarBotao("txtPressaoN", "actPressaoN", &A::txtPressaoNButtonClick);
+    instalarBotao("txtIMCN", &A::txtIMCNButtonClick);
+    instalarBotao("txtPTN", &A::txtPTNButtonClick);
+    instalarBotao("txtCMBN", &A::txtCMBNButtonClick);
+    instalarBotao("txtAMBN", &A::txtAMBNButtonClick);
+    instalarBotao("txtCAN", &A::txtCANButtonClick);
+    instalarBotao("txtGEBN", &A::txtGEBNButtonClick);
+    instalarBotao("txtPressaoN", &A::txtPressaoNButtonClick);
 }
 
 // ---------------------------------------------------------------- plumbing
@@ -219,16 +219,24 @@ bool AvaliacaoConsulta::eventFilter(QObject *objeto, QEvent *evento)
     return QObject::eventFilter(objeto, evento);
 }
 
-void AvaliacaoConsulta::instalarBotao(const char *referencia, const char *nomeAcao,
-                                      void (AvaliacaoConsulta::*handler)())
+void AvaliacaoConsulta::instalarBotao(const char *referencia, void (AvaliacaoConsulta::*handler)())
 {
     QLineEdit *c = campo(referencia);
     if (!c)
         return;
-    static const QIcon icone = iconeBotao();
-    QAction *acao = c->addAction(icone, QLineEdit::TrailingPosition);
-    acao->setObjectName(QLatin1String(nomeAcao));
-    acao->setToolTip(QStringLiteral("Tabela de referência"));
+    // The sheet may already carry the button (an action named after the
+    // field plus "Button"); otherwise it is added here.
+    const QString nome = QLatin1String(referencia) + QStringLiteral("Button");
+    QAction *acao = nullptr;
+    for (QAction *a : c->actions())
+        if (a->objectName() == nome)
+            acao = a;
+    if (!acao) {
+        static const QIcon icone = iconeBotao();
+        acao = c->addAction(icone, QLineEdit::TrailingPosition);
+        acao->setObjectName(nome);
+        acao->setToolTip(QStringLiteral("Tabela de referência"));
+    }
     connect(acao, &QAction::triggered, this, handler);
 }
 

@@ -98,7 +98,7 @@ private:
     void classificar(Avaliacao::Linha linha);
     void aoMudar(QLineEdit *campo, void (AvaliacaoConsulta::*handler)());
     void aoSair(QLineEdit *campo, void (AvaliacaoConsulta::*handler)());
-    void instalarBotao(const char *referencia, const char *nomeAcao, void (AvaliacaoConsulta::*handler)());
+    void instalarBotao(const char *referencia, void (AvaliacaoConsulta::*handler)());
     void recalcularCasteli2();
 
     QWidget *raiz_;

@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLineEdit>
 
 namespace {
@@ -43,7 +44,7 @@ QLineEdit *novaCelula(QWidget *pai, const char *nome)
 
 }  // namespace
 
-FolhaTeste::FolhaTeste()
+FolhaTeste::FolhaTeste(bool comBotoes)
 {
     auto *grade = new QGridLayout(this);
     auto *sexo = new QComboBox(this);
@@ -62,6 +63,9 @@ FolhaTeste::FolhaTeste()
         grade->addWidget(novaCelula(this, l.celula), linha, 0);
         auto *referencia = novaCelula(this, l.referencia);
         referencia->setReadOnly(true);
+        if (comBotoes)
+            referencia->addAction(QIcon(), QLineEdit::TrailingPosition)
+                ->setObjectName(QLatin1String(l.referencia) + QStringLiteral("Button"));
         grade->addWidget(referencia, linha, 1);
         auto *lampada = new QFrame(this);
         lampada->setObjectName(QLatin1String(l.lampada));

@@ -11,7 +11,9 @@ class QLineEdit;
 
 class FolhaTeste : public QWidget {
 public:
-    FolhaTeste();
+    // `comBotoes`: the reference fields already carry their buttons, as the
+    // patient window's do.
+    explicit FolhaTeste(bool comBotoes = false);
 
     QLineEdit *campo(const QString &nome) const;
     QString texto(const QString &nome) const;

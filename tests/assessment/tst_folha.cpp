@@ -409,16 +409,26 @@ void TstFolha::botaoDoCampoAbreTabela()
     });
     FolhaTeste f;
     f.definirPaciente("F", "BRANCO", "8");
-    const QStringList botoes{"actIMCN", "actPTN", "actCMBN", "actAMBN", "actCAN", "actGEBN", "actPressaoN"};
+    const QStringList botoes{"txtIMCNButton", "txtPTNButton",  "txtCMBNButton",     "txtAMBNButton",
+                             "txtCANButton",  "txtGEBNButton", "txtPressaoNButton"};
     for (const QString &b : botoes) {
         auto *acao = f.findChild<QAction *>(b);
         QVERIFY2(acao, qPrintable(b));
         acao->trigger();
     }
-    Modal::definirExecutor({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(abertas, (QStringList{"TfrmPCTFeminino", "TfrmCMBFeminino", "TfrmAMBFeminino", "TfrmCAFeminino",
                                    "TfrmGetFeminino", "TfrmPressaoFeminino"}));
+
+    // A sheet that brings its own buttons keeps them, one per field.
+    abertas.clear();
+    FolhaTeste comBotoes(true);
+    comBotoes.definirPaciente("M", "BRANCO", "30");
+    QCOMPARE(comBotoes.campo("txtCAN")->actions().size(), 1);
+    comBotoes.campo("txtCAN")->actions().first()->trigger();
+    Modal::definirExecutor({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(abertas, QStringList{"TfrmCAMasculinoA"});
 }
 
 QTEST_MAIN(TstFolha)
