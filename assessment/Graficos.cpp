@@ -262,7 +262,8 @@ GraficosPaciente::GraficosPaciente(QWidget *raiz)
       adultoP_(raiz->findChild<GraficoPeso *>(QStringLiteral("graficoAdultoP"))),
       adultoG_(raiz->findChild<GraficoPeso *>(QStringLiteral("graficoAdultoG")))
 {
-    Q_ASSERT(p_ && g_ && adultoP_ && adultoG_);
+    if (!p_ || !g_ || !adultoP_ || !adultoG_)
+        qFatal("GraficosPaciente: the window lacks one of graficoP, graficoG, graficoAdultoP, graficoAdultoG");
 }
 
 void GraficosPaciente::MontaCurvasIMC(const QString &sexo)
