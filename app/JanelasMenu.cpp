@@ -1,5 +1,6 @@
 #include "JanelasMenu.h"
 
+#include "assessment/TabelasReferencia.h"
 #include "common/Mensagens.h"
 
 namespace {
@@ -11,7 +12,7 @@ void emBreve(QWidget *pai)
 
 }  // namespace
 
-void PreencherTabelasDeReferencia() {}
+void PreencherTabelasDeReferencia() { Avaliacao::PreencherTabelasReferencia(); }
 
 void AbrirJanelaPaciente(QWidget *pai, int, const QString &) { emBreve(pai); }
 
