@@ -58,6 +58,10 @@ inline void inserirConsulta(db::Database &banco, int codigo, int paciente, const
              QStringLiteral("INSERT INTO CONSULTAS (CON_COD__, CON_PAC__, CON_DAT__, CON_IDA__, CON_CAR__, CON_PES__) "
                             "VALUES (:C, :P, :D, 10, :CAR, :PES)"),
              {{"C", codigo}, {"P", paciente}, {"D", data}, {"CAR", cardapio}, {"PES", peso}});
+    // Codes come from the generator in real life: keep it past the codes used.
+    const qlonglong atual = consultar(banco, "SELECT GEN_ID(GEN_CONSULTAS_ID, 0) FROM RDB$DATABASE").asInt();
+    if (atual < codigo)
+        consultar(banco, QStringLiteral("SELECT GEN_ID(GEN_CONSULTAS_ID, %1) FROM RDB$DATABASE").arg(codigo - atual));
 }
 
 inline void inserirLinhaPlano(db::Database &banco, int consulta, const QString &refeicao, int grupo, int quantidade)
