@@ -19,20 +19,17 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDialog>
-#include <QImage>
 #include <QVector>
 
 #include <array>
 
 class QComboBox;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class QToolButton;
 class QWidget;
 
 class TfrmPaciente : public QDialog {
@@ -87,7 +84,7 @@ private:
     QWidget *MontaPaginaObservacoes();
     void MontaBarraInferior();
     QGroupBox *MontaGrupoFicha(QWidget *pai, const QString &titulo, const char *nome,
-                               std::span<const Ficha::Linha> linhas, QVector<LinhaTela> &tela, const char *sufixoData);
+                               std::span<const Ficha::Linha> linhas, QVector<LinhaTela> &tela, const char *prefixoData);
     void LigaEventos();
 
     // The patient record (TfrmPaciente.cpp).

@@ -139,8 +139,7 @@ void TfrmPaciente::MontaTela()
 
 QWidget *TfrmPaciente::MontaPaginaPerfil()
 {
-    auto *pagina = criar<QWidget>(nullptr, "tabPerfil");
-    pagina->setParent(pgcPaginas);
+    auto *pagina = criar<QWidget>(pgcPaginas, "tabPerfil");
 
     auto *painel = MontaPainelPaciente(pagina);
     painel->setGeometry(3, 1, 636, 216);
@@ -193,10 +192,9 @@ QWidget *TfrmPaciente::MontaPainelPaciente(QWidget *pai)
     btnRemoverFoto->setGeometry(72, 170, 62, 22);
 
     auto *lblInclusao = rotulo(conteudo, QStringLiteral("INCLUSÃO:"), "lblInclusao");
-    lblInclusao->setGeometry(384, 4, 60, 20);
-    lblInclusao->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblInclusao->setGeometry(536, 10, 94, 16);
     txtInclusao = criar<QLineEdit>(conteudo, "txtInclusao");
-    txtInclusao->setGeometry(448, 2, 80, 21);
+    txtInclusao->setGeometry(536, 27, 94, 21);
     txtInclusao->setAlignment(Qt::AlignCenter);
     Entradas::mascaraData(txtInclusao);
 
@@ -204,8 +202,7 @@ QWidget *TfrmPaciente::MontaPainelPaciente(QWidget *pai)
     pgcPaciente->setGeometry(140, 8, 390, 188);
 
     // "Dados Gerais"
-    tabDadosGerais = criar<QWidget>(nullptr, "tabDadosGerais");
-    tabDadosGerais->setParent(pgcPaciente);
+    tabDadosGerais = criar<QWidget>(pgcPaciente, "tabDadosGerais");
     {
         auto *g = new QGridLayout(tabDadosGerais);
         g->setContentsMargins(6, 6, 6, 4);
@@ -267,8 +264,7 @@ QWidget *TfrmPaciente::MontaPainelPaciente(QWidget *pai)
     }
 
     // "Endereço"
-    tabEndereco = criar<QWidget>(nullptr, "tabEndereco");
-    tabEndereco->setParent(pgcPaciente);
+    tabEndereco = criar<QWidget>(pgcPaciente, "tabEndereco");
     {
         auto *g = new QGridLayout(tabEndereco);
         g->setContentsMargins(6, 6, 6, 4);
@@ -340,8 +336,7 @@ QWidget *TfrmPaciente::MontaPainelPaciente(QWidget *pai)
     }
 
     // "Financeiro"
-    tabFinanceiro = criar<QWidget>(nullptr, "tabFinanceiro");
-    tabFinanceiro->setParent(pgcPaciente);
+    tabFinanceiro = criar<QWidget>(pgcPaciente, "tabFinanceiro");
     {
         auto *g = new QGridLayout(tabFinanceiro);
         g->setContentsMargins(6, 6, 6, 4);
@@ -363,8 +358,6 @@ QWidget *TfrmPaciente::MontaPainelPaciente(QWidget *pai)
         g->setColumnStretch(1, 1);
         g->setRowStretch(2, 1);
     }
-    lblInclusao->raise();
-    txtInclusao->raise();
     pgcPaciente->addTab(tabDadosGerais, QStringLiteral("Dados Gerais"));
     pgcPaciente->addTab(tabEndereco, QStringLiteral("Endereço"));
     pgcPaciente->addTab(tabFinanceiro, QStringLiteral("Financeiro"));
@@ -373,7 +366,7 @@ QWidget *TfrmPaciente::MontaPainelPaciente(QWidget *pai)
     btnExcluir = botao(conteudo, QStringLiteral("E&xcluir Paciente"), "btnExcluir");
     btnConfirmar = botao(conteudo, QStringLiteral("&Confirmar"), "btnConfirmar");
     btnCancelar = botao(conteudo, QStringLiteral("&Cancelar"), "btnCancelar");
-    for (auto [b, y] : {std::pair{btnEditar, 60}, {btnConfirmar, 60}, {btnExcluir, 100}, {btnCancelar, 100}}) {
+    for (auto [b, y] : {std::pair{btnEditar, 78}, {btnConfirmar, 78}, {btnExcluir, 116}, {btnCancelar, 116}}) {
         b->setGeometry(536, y, 94, 32);
         b->setFont(normal);
     }
@@ -496,8 +489,7 @@ QGroupBox *TfrmPaciente::MontaGrupoFicha(QWidget *pai, const QString &titulo, co
 
 QWidget *TfrmPaciente::MontaPaginaPlano()
 {
-    auto *pagina = criar<QWidget>(nullptr, "tabPlano");
-    pagina->setParent(pgcPaginas);
+    auto *pagina = criar<QWidget>(pgcPaginas, "tabPlano");
     auto *layout = new QVBoxLayout(pagina);
     layout->setContentsMargins(6, 6, 6, 6);
 
@@ -533,8 +525,7 @@ QWidget *TfrmPaciente::MontaPaginaPlano()
 
 QWidget *TfrmPaciente::MontaPaginaGrafico()
 {
-    auto *pagina = criar<QWidget>(nullptr, "tabGrafico");
-    pagina->setParent(pgcPaginas);
+    auto *pagina = criar<QWidget>(pgcPaginas, "tabGrafico");
     auto *layout = new QVBoxLayout(pagina);
     layout->setContentsMargins(6, 6, 6, 6);
     graficoG = localGrafico(pagina, "graficoG");
@@ -553,8 +544,7 @@ QWidget *TfrmPaciente::MontaPaginaGrafico()
 
 QWidget *TfrmPaciente::MontaPaginaObservacoes()
 {
-    auto *pagina = criar<QWidget>(nullptr, "tabObservacoes");
-    pagina->setParent(pgcPaginas);
+    auto *pagina = criar<QWidget>(pgcPaginas, "tabObservacoes");
     auto *layout = new QVBoxLayout(pagina);
     layout->setContentsMargins(6, 6, 6, 6);
     txtAndamento = criar<QPlainTextEdit>(pagina, "txtAndamento");
