@@ -30,6 +30,7 @@ private Q_SLOTS:
     void fotoRemovidaGravaImagemBranca();
     void fotoGrandeReduzidaAoIncluir();
     void teclado();
+    void listasDeCidadeEEstado();
 };
 
 void TstPacienteRegistro::initTestCase() { registroTemporario(); }
@@ -396,6 +397,44 @@ void TstPacienteRegistro::teclado()
     QTest::keyClick(obs, Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(controle<QTabWidget>(janela, "pgcPaciente")->currentWidget()->objectName(), QStringLiteral("tabEndereco"));
     QCOMPARE(obs->toPlainText(), QStringLiteral("ALERGIA\nX"));
+}
+
+void TstPacienteRegistro::listasDeCidadeEEstado()
+{
+    Ambiente a;
+    Respostas respostas;
+    inserirPaciente(a.banco(), 1, "BIA", QDate(2015, 3, 3));
+    executar(a.banco(), "UPDATE PACIENTES SET PAC_CID__ = 'LUGAR QUE NAO ESTA NA LISTA', PAC_EST__ = 'EX'");
+    TfrmPaciente janela;
+    janela.SelecionarPaciente(1);
+
+    auto *uf = controle<QComboBox>(janela, "cboUF");
+    QCOMPARE(uf->count(), 29);
+    QCOMPARE(uf->itemText(7), QStringLiteral("ES"));
+    QCOMPARE(uf->itemText(8), QStringLiteral("EX"));
+    QCOMPARE(uf->itemText(9), QStringLiteral("GO"));
+    QCOMPARE(uf->itemText(28), QString());
+    QCOMPARE(uf->currentText(), QStringLiteral("EX"));
+
+    auto *cidade = controle<QComboBox>(janela, "txtCidade");
+    QVERIFY(cidade->count() > 8000);
+    QCOMPARE(cidade->itemText(0), QString());
+    QCOMPARE(cidade->itemText(1), QStringLiteral("ABADIA"));
+    QVERIFY(cidade->findText("SAO PAULO") > 0);
+    // A stored name outside the list is shown and saved back, not lost.
+    QCOMPARE(cidade->currentText(), QStringLiteral("LUGAR QUE NAO ESTA NA LISTA"));
+    clicar(janela, "btnEditar");
+    clicar(janela, "btnConfirmar");
+    QCOMPARE(consultar(a.banco(), "SELECT PAC_CID__ FROM PACIENTES").asString(),
+             QStringLiteral("LUGAR QUE NAO ESTA NA LISTA"));
+
+    clicar(janela, "btnEditar");
+    cidade->setCurrentIndex(cidade->findText("ZORTEA"));
+    uf->setCurrentIndex(uf->findText("RS"));
+    clicar(janela, "btnConfirmar");
+    QCOMPARE(consultar(a.banco(), "SELECT PAC_CID__ || '/' || PAC_EST__ FROM PACIENTES").asString(),
+             QStringLiteral("ZORTEA/RS"));
+    QVERIFY(respostas.textos().isEmpty());
 }
 
 QTEST_MAIN(TstPacienteRegistro)
