@@ -96,11 +96,15 @@ QList<ConsultaGrafico> lerConsultasGrafico(db::Transaction &transacao, int codig
 // "[Data: 05/03/2024  -  Peso: 35 Kg  -  Altura: 140 cm]"
 QString linhaTituloGrafico(const QString &data, const QString &peso, const QString &altura);
 
-// The four charts of the patient window, found under it by objectName
-// (graficoP, graficoG, graficoAdultoP, graficoAdultoG).
+// The four charts of the patient window, given or found under it by
+// objectName (graficoP, graficoG, graficoAdultoP, graficoAdultoG).
 class GraficosPaciente {
 public:
     explicit GraficosPaciente(QWidget *raiz);
+    GraficosPaciente(GraficoIMC *p, GraficoIMC *g, GraficoPeso *adultoP, GraficoPeso *adultoG)
+        : p_(p), g_(g), adultoP_(adultoP), adultoG_(adultoG)
+    {
+    }
 
     GraficoIMC *graficoP() const { return p_; }
     GraficoIMC *graficoG() const { return g_; }

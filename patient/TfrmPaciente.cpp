@@ -202,11 +202,7 @@ void TfrmPaciente::SelecionarPaciente(int codigo)
     auto campo = [&](const char *coluna) { return achou ? q.value(QLatin1String(coluna)) : db::Field(); };
     codigoPaciente_ = achou ? codigo : 0;
 
-    const bool crianca = campo("PAC_IDA__").asInt() < 18;
-    graficoP->setVisible(crianca);
-    graficoG->setVisible(crianca);
-    graficoAdultoP->setVisible(!crianca);
-    graficoAdultoG->setVisible(!crianca);
+    MostraGraficosPorIdade(campo("PAC_IDA__").asInt());
 
     BufferFoto = campo("PAC_FOT__").asBytes();
     MostraFoto(BufferFoto);

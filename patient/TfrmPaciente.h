@@ -23,6 +23,10 @@
 
 #include <array>
 
+class AvaliacaoConsulta;
+class GraficoIMC;
+class GraficoPeso;
+class GraficosPaciente;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -125,33 +129,16 @@ private:
     void FocaPorPagina(QWidget *focoPerfil);
     QLineEdit *Celula(const char *radical, int coluna) const;
 
-    // What the clinical assessment fills in (TfrmPacienteAvaliacao.cpp).
+    // The clinical assessment of the sheet and the charts (TfrmPacienteAvaliacao.cpp).
     void LigaAvaliacao();
-    void txtIMC1Exit();
-    void txtPT1Exit();
-    void txtCMB1Exit();
-    void txtAMB1Exit();
-    void txtCA1Exit();
-    void txtGlicemia1Exit();
-    void txtGlicemia1201Exit();
-    void txtInsulina1Exit();
-    void txtColesterol1Exit();
-    void txtHDL1Exit();
-    void txtLDL1Exit();
-    void txtTrigli1Exit();
-    void txtTSH1Exit();
-    void txtT4L1Exit();
-    void txtAcido1Exit();
-    void txtCasteli1_1Exit();
-    void txtCasteli2_1Exit();
-    void txtFerritina1Exit();
-    void txtHemoglobina1Exit();
-    void txtHomocisteina1Exit();
-    void txtPCR1Exit();
+    void ClassificaValorCarregado(const char *radical);
+    void MostraGraficosPorIdade(int idadePaciente);
     void MontaGraficoIMC();
-    void MontaCurvasIMC(QWidget *grafico, const QString &sexo);
+    void MontaCurvasIMC(GraficoIMC *grafico, const QString &sexo);
     void LimpaSeriesPaciente();
-    void DefineTituloGraficos(const QString &linha);
+    void DefineTituloGraficos();
+    QString LinhaTituloGraficos() const;
+    GraficosPaciente Graficos() const;
 
     // What the plan, the closing chooser, the history and the reports fill
     // in (TfrmPacienteChamadas.cpp).
@@ -188,8 +175,9 @@ private:
     QPushButton *btnIncluirFoto, *btnRemoverFoto;
     QPushButton *btnEditar, *btnExcluir, *btnConfirmar, *btnCancelar;
 
-    // Charts (drawn by the clinical assessment).
-    QWidget *graficoP, *graficoAdultoP, *graficoG, *graficoAdultoG;
+    // Charts: body-mass index for age (children), weight (adults).
+    GraficoIMC *graficoP, *graficoG;
+    GraficoPeso *graficoAdultoP, *graficoAdultoG;
     QPushButton *btnImprimir;
 
     // Consultation sheet.
@@ -203,6 +191,9 @@ private:
 
     // Notes.
     QPlainTextEdit *txtAndamento;
+
+    // Derived values, classifications and reference buttons of column 1.
+    AvaliacaoConsulta *avaliacao_ = nullptr;
 
     // Bottom bar.
     QPushButton *btnNovaConsulta, *btnAlterarConsulta, *btnConfirmaConsulta, *btnCancelaConsulta;

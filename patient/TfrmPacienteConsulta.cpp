@@ -13,7 +13,6 @@
 #include "schedule/TfrmGeraData.h"
 
 #include <QComboBox>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,10 +38,6 @@ QString textoDoBanco(const db::Field &campo, bool texto)
     }();
     return local.toString(campo.asDouble(), 'g', 15);
 }
-
-// The routines of the clinical assessment that follow a stored value placed
-// into column 1.
-using Rotina = void (TfrmPaciente::*)();
 
 }  // namespace
 
@@ -86,29 +81,6 @@ void TfrmPaciente::SelecionarConsulta(const QString &data)
 
 void TfrmPaciente::PreencheColuna(int coluna, const db::Query &q)
 {
-    static const QHash<QByteArray, Rotina> rotinas{
-        {"txtIMC", &TfrmPaciente::txtIMC1Exit},
-        {"txtPT", &TfrmPaciente::txtPT1Exit},
-        {"txtCMB", &TfrmPaciente::txtCMB1Exit},
-        {"txtAMB", &TfrmPaciente::txtAMB1Exit},
-        {"txtCA", &TfrmPaciente::txtCA1Exit},
-        {"txtGlicemia", &TfrmPaciente::txtGlicemia1Exit},
-        {"txtGlicemia120", &TfrmPaciente::txtGlicemia1201Exit},
-        {"txtInsulina", &TfrmPaciente::txtInsulina1Exit},
-        {"txtColesterol", &TfrmPaciente::txtColesterol1Exit},
-        {"txtHDL", &TfrmPaciente::txtHDL1Exit},
-        {"txtLDL", &TfrmPaciente::txtLDL1Exit},
-        {"txtTrigli", &TfrmPaciente::txtTrigli1Exit},
-        {"txtTSH", &TfrmPaciente::txtTSH1Exit},
-        {"txtT4L", &TfrmPaciente::txtT4L1Exit},
-        {"txtAcido", &TfrmPaciente::txtAcido1Exit},
-        {"txtCasteli1_", &TfrmPaciente::txtCasteli1_1Exit},
-        {"txtCasteli2_", &TfrmPaciente::txtCasteli2_1Exit},
-        {"txtFerritina", &TfrmPaciente::txtFerritina1Exit},
-        {"txtHemoglobina", &TfrmPaciente::txtHemoglobina1Exit},
-        {"txtHomocisteina", &TfrmPaciente::txtHomocisteina1Exit},
-        {"txtPCR", &TfrmPaciente::txtPCR1Exit},
-    };
     const bool atual = coluna == 1;
     const QString data = Formatos::data(q[QStringLiteral("CON_DAT__")].asDate());
 
@@ -117,8 +89,7 @@ void TfrmPaciente::PreencheColuna(int coluna, const db::Query &q)
             // Placing the value raises the cell's change handlers as typing would.
             l.celulas[coluna]->setText(textoDoBanco(q.value(QLatin1String(l.def->coluna)), l.def->texto));
             if (atual)
-                if (const auto r = rotinas.constFind(QByteArray(l.def->radical)); r != rotinas.cend())
-                    (this->*r.value())();
+                ClassificaValorCarregado(l.def->radical);
         }
     };
 
@@ -130,9 +101,7 @@ void TfrmPaciente::PreencheColuna(int coluna, const db::Query &q)
     preencher(linhasA_);
     if (atual) {
         DefineCombo(cboCardapio, q[QStringLiteral("CON_CAR__")].asString());
-        DefineTituloGraficos(QStringLiteral("[Data: ") + data + QStringLiteral("  -  Peso: ")
-                             + Celula("txtPeso", 1)->text() + QStringLiteral(" Kg  -  Altura: ")
-                             + Celula("txtAltura", 1)->text() + QStringLiteral(" cm]"));
+        DefineTituloGraficos();
     }
     lblDataM[coluna]->setText(data);
     preencher(linhasE_);

@@ -5,6 +5,7 @@
 
 #include "Cidades.h"
 #include "Entradas.h"
+#include "assessment/Graficos.h"
 #include "common/Cores.h"
 
 #include <QAction>
@@ -101,18 +102,13 @@ QIcon desenhaReticencias()
     return QIcon(p);
 }
 
-QWidget *localGrafico(QWidget *pai, const char *nome)
+template <typename Grafico>
+Grafico *grafico(QWidget *pai, typename Grafico::Tamanho tamanho, const char *nome)
 {
-    // The chart itself is put in here by the clinical assessment.
-    auto *f = criar<QFrame>(pai, nome);
-    f->setFrameShape(QFrame::StyledPanel);
-    f->setAutoFillBackground(true);
-    QPalette p = f->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    f->setPalette(p);
-    auto *l = new QVBoxLayout(f);
-    l->setContentsMargins(1, 1, 1, 1);
-    return f;
+    auto *g = new Grafico(tamanho, pai);
+    g->setObjectName(QLatin1String(nome));
+    g->setFrameShape(QFrame::StyledPanel);
+    return g;
 }
 
 }  // namespace
@@ -144,9 +140,9 @@ QWidget *TfrmPaciente::MontaPaginaPerfil()
     auto *painel = MontaPainelPaciente(pagina);
     painel->setGeometry(3, 1, 636, 216);
 
-    graficoP = localGrafico(pagina, "graficoP");
-    graficoAdultoP = localGrafico(pagina, "graficoAdultoP");
-    for (QWidget *g : {graficoP, graficoAdultoP})
+    graficoP = grafico<GraficoIMC>(pagina, GraficoIMC::Tamanho::Pequeno, "graficoP");
+    graficoAdultoP = grafico<GraficoPeso>(pagina, GraficoPeso::Tamanho::Pequeno, "graficoAdultoP");
+    for (QWidget *g : {static_cast<QWidget *>(graficoP), static_cast<QWidget *>(graficoAdultoP)})
         g->setGeometry(644, 7, 330, 210);
     graficoAdultoP->hide();
 
@@ -231,6 +227,9 @@ QWidget *TfrmPaciente::MontaPainelPaciente(QWidget *pai)
         cboCor->setFixedWidth(80);
         cboSexo = lista(tabDadosGerais, "cboSexo", {QStringLiteral("M"), QStringLiteral("F")});
         cboSexo->setFixedWidth(42);
+        // Empty until a patient is loaded, so the first load is a change of
+        // sex and draws the reference curves.
+        cboSexo->setCurrentIndex(-1);
         auto *linhaNas = new QHBoxLayout;
         linhaNas->setSpacing(4);
         linhaNas->addWidget(txtNascimento);
@@ -528,8 +527,8 @@ QWidget *TfrmPaciente::MontaPaginaGrafico()
     auto *pagina = criar<QWidget>(pgcPaginas, "tabGrafico");
     auto *layout = new QVBoxLayout(pagina);
     layout->setContentsMargins(6, 6, 6, 6);
-    graficoG = localGrafico(pagina, "graficoG");
-    graficoAdultoG = localGrafico(pagina, "graficoAdultoG");
+    graficoG = grafico<GraficoIMC>(pagina, GraficoIMC::Tamanho::Grande, "graficoG");
+    graficoAdultoG = grafico<GraficoPeso>(pagina, GraficoPeso::Tamanho::Grande, "graficoAdultoG");
     graficoAdultoG->hide();
     layout->addWidget(graficoG, 1);
     layout->addWidget(graficoAdultoG, 1);

@@ -3,6 +3,7 @@
 // delete and the entry rules of the cells.
 
 #include "Paciente.h"
+#include "assessment/Graficos.h"
 #include "common/Cores.h"
 
 using namespace vmtest;
@@ -166,7 +167,7 @@ void TstPacienteConsulta::quatroMaisRecentesComDesempatePeloCodigo()
     QCOMPARE(campo(janela, "txtPressao2")->text(), QStringLiteral("12X8"));
     QCOMPARE(campo(janela, "txtAltura1")->text(), QString());  // NULL shows empty
     QCOMPARE(controle<QComboBox>(janela, "cboCardapio")->currentText(), QStringLiteral("DIABETES"));
-    QCOMPARE(controle<QWidget>(janela, "graficoG")->property("linhaTitulo").toString(),
+    QCOMPARE(controle<GraficoIMC>(janela, "graficoG")->linhasTitulo().value(1),
              QStringLiteral("[Data: 05/04/2024  -  Peso: 50,5 Kg  -  Altura:  cm]"));
 }
 
