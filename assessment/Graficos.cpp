@@ -5,6 +5,7 @@
 #include "db/Database.h"
 
 #include <QCategoryAxis>
+#include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
@@ -13,6 +14,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -67,6 +69,8 @@ GraficoBase::GraficoBase(const QStringList &titulo, const QString &rodape, QWidg
 {
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::NoRubberBand);
+    // The chart's white fills the whole view.
+    chart()->layout()->setContentsMargins(0, 0, 0, 0);
     if (!rodape.isEmpty()) {
         rodape_ = new QGraphicsSimpleTextItem(rodape, chart());
         QMargins m = chart()->margins();
@@ -170,6 +174,14 @@ GraficoIMC::GraficoIMC(Tamanho tamanho, QWidget *pai)
         // months, with the 12-month grid kept by a minor line.
         eixoX_->setTickInterval(24);
         eixoX_->setMinorTickCount(1);
+        // The labels fit between their ticks; Qt's estimate cuts the
+        // three-digit ones to "1...".
+        eixoX_->setTruncateLabels(false);
+        // Its title is one empty line: drawn small, it leaves the legend
+        // room for all ten percentiles.
+        QFont titulo = g->titleFont();
+        titulo.setPointSizeF(4);
+        g->setTitleFont(titulo);
         g->setMargins(QMargins(2, 0, 2, 2));
     }
     legenda->setFont(fonte);
@@ -194,7 +206,8 @@ GraficoPeso::GraficoPeso(Tamanho tamanho, QWidget *pai)
     : GraficoBase(tamanho == Tamanho::Grande
                       ? QStringList{QStringLiteral("Data da Consulta x Peso"), QStringLiteral("[ ]")}
                       : QStringList{QStringLiteral("Data da Consulta x Peso")},
-                  tamanho == Tamanho::Grande ? QStringLiteral("Varimeta") : QString(), pai)
+                  tamanho == Tamanho::Grande ? QStringLiteral("Varimeta") : QString(), pai),
+      tamanho_(tamanho)
 {
     QChart *g = chart();
     eixoX_ = new QCategoryAxis(g);
@@ -209,6 +222,15 @@ GraficoPeso::GraficoPeso(Tamanho tamanho, QWidget *pai)
         // month's label, which sits on the left edge; without it the label
         // is dropped.
         eixoY_->setTitleText(QStringLiteral(" "));
+        // Small fonts, as in the small body-mass-index chart.
+        QFont rotulos = eixoX_->labelsFont();
+        rotulos.setPointSizeF(6.5);
+        for (QAbstractAxis *eixo : {static_cast<QAbstractAxis *>(eixoX_), static_cast<QAbstractAxis *>(eixoY_)})
+            eixo->setLabelsFont(rotulos);
+        QFont titulo = g->titleFont();
+        titulo.setPointSizeF(7.5);
+        g->setTitleFont(titulo);
+        g->setMargins(QMargins(2, 0, 6, 2));
     }
     g->addAxis(eixoX_, Qt::AlignBottom);
     g->addAxis(eixoY_, Qt::AlignLeft);
@@ -222,6 +244,11 @@ GraficoPeso::GraficoPeso(Tamanho tamanho, QWidget *pai)
     peso_->setPointLabelsFormat(QStringLiteral("@yPoint"));
     peso_->setPointLabelsColor(kPreto);
     peso_->setPointLabelsClipping(false);
+    if (tamanho == Tamanho::Pequeno) {
+        QFont marcas = peso_->pointLabelsFont();
+        marcas.setPointSizeF(6.5);
+        peso_->setPointLabelsFont(marcas);
+    }
     alvo_ = new QLineSeries(g);
     alvo_->setPen(QPen(kVerde, 2));
     for (QLineSeries *s : {peso_, alvo_}) {
@@ -230,6 +257,56 @@ GraficoPeso::GraficoPeso(Tamanho tamanho, QWidget *pai)
         s->attachAxis(eixoY_);
     }
     g->legend()->hide();
+}
+
+void GraficoPeso::definirMeses(const QStringList &meses)
+{
+    meses_ = meses;
+    passo_ = 0;
+    aplicarMeses();
+}
+
+void GraficoPeso::resizeEvent(QResizeEvent *evento)
+{
+    GraficoBase::resizeEvent(evento);
+    aplicarMeses();
+}
+
+// One month label per consultation while they fit side by side; with many
+// consultations only every k-th is labelled, as overlapping labels would
+// be unreadable (and each costs a text layout at every redraw).
+void GraficoPeso::aplicarMeses()
+{
+    // Until a layout gives the chart its size, the size it has in the
+    // patient window.
+    const int largura = testAttribute(Qt::WA_Resized) ? width() : (tamanho_ == Tamanho::Grande ? 960 : 330);
+    const int rotulo = QFontMetrics(eixoX_->labelsFont()).horizontalAdvance(QStringLiteral("00/0000")) + 10;
+    const int cabem = std::max(1, (largura - 70) / rotulo);
+    const int passo = std::max<int>(1, (meses_.size() + cabem - 1) / cabem);
+    if (passo == passo_)
+        return;
+    passo_ = passo;
+    for (const QString &r : eixoX_->categoriesLabels())
+        eixoX_->remove(r);
+    for (int i = 0; i < meses_.size(); i += passo)
+        eixoX_->append(meses_[i], i + 1);
+}
+
+void GraficoPeso::definirFaixaPeso(double minimo, double maximo)
+{
+    eixoY_->setRange(minimo, maximo);
+    // Gridlines at round weights (multiples of 1, 2, 5, 10…) rather than at
+    // fractions of the range.
+    const double bruto = (maximo - minimo) / 5;
+    double passo = std::pow(10.0, std::floor(std::log10(bruto > 0 ? bruto : 1)));
+    for (double fator : {1.0, 2.0, 5.0, 10.0})
+        if (passo * fator >= bruto) {
+            passo *= fator;
+            break;
+        }
+    eixoY_->setTickType(QValueAxis::TicksDynamic);
+    eixoY_->setTickAnchor(0);
+    eixoY_->setTickInterval(passo);
 }
 
 // ---------------------------------------------------------------- patient data
@@ -334,13 +411,10 @@ void GraficosPaciente::MontaGraficoIMC(const QList<ConsultaGrafico> &consultas, 
 
     for (GraficoPeso *g : {adultoP_, adultoG_}) {
         QCategoryAxis *x = g->eixoConsultas();
-        for (const QString &rotulo : x->categoriesLabels())
-            x->remove(rotulo);
-        for (int i = 0; i < meses.size(); ++i)
-            x->append(meses[i], i + 1);
+        g->definirMeses(meses);
         x->setStartValue(1);
         x->setRange(1, fim);
-        g->eixoPeso()->setRange(menor - 5 >= meta ? meta - 5 : menor - 5, maior + 5);
+        g->definirFaixaPeso(menor - 5 >= meta ? meta - 5 : menor - 5, maior + 5);
         g->serie(1)->replace({QPointF(0, meta), QPointF(fim, meta)});
         g->serie(0)->replace(pesos);
         g->serie(0)->setPointsConfiguration(cores);

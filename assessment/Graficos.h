@@ -71,7 +71,20 @@ public:
     QCategoryAxis *eixoConsultas() const { return eixoX_; }
     QValueAxis *eixoPeso() const { return eixoY_; }
 
+    // The month of each consultation, in order, under its point (as many
+    // as fit the chart's width).
+    void definirMeses(const QStringList &meses);
+    void definirFaixaPeso(double minimo, double maximo);
+
+protected:
+    void resizeEvent(QResizeEvent *evento) override;
+
 private:
+    void aplicarMeses();
+
+    Tamanho tamanho_;
+    QStringList meses_;
+    int passo_ = 0;
     QLineSeries *peso_, *alvo_;
     QCategoryAxis *eixoX_;
     QValueAxis *eixoY_;

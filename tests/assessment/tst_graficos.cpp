@@ -53,6 +53,7 @@ private Q_SLOTS:
     void eixoDoPeso_data();
     void eixoDoPeso();
     void mesesRepetidosGanhamRotulosProprios();
+    void muitasConsultasRotulamAsQueCabem();
     void semConsultasNadaMuda();
     void visibilidadePorIdade();
     void leConsultasNaTransacaoDaJanela();
@@ -217,6 +218,39 @@ void TstGraficos::mesesRepetidosGanhamRotulosProprios()
     QCOMPARE(rotulos.size(), 2);
     QCOMPARE(rotulos[0].trimmed(), QStringLiteral("05/2024"));
     QCOMPARE(rotulos[1].trimmed(), QStringLiteral("05/2024"));
+}
+
+void TstGraficos::muitasConsultasRotulamAsQueCabem()
+{
+    Janela j;
+    QList<ConsultaGrafico> consultas;
+    for (int i = 0; i < 60; ++i)
+        consultas.append({QDate(2019, 1, 10).addMonths(i), 40, 80 - i * 0.2, 26});
+    j.graficos->MontaGraficoIMC(consultas, "0", QString());
+
+    for (GraficoPeso *g : {j.graficos->graficoAdultoP(), j.graficos->graficoAdultoG()}) {
+        QCategoryAxis *x = g->eixoConsultas();
+        const QStringList rotulos = x->categoriesLabels();
+        QVERIFY(rotulos.size() > 1 && rotulos.size() < 20);
+        QCOMPARE(rotulos.first(), QStringLiteral("01/2019"));
+        // Evenly spaced, each under its own consultation's point.
+        const double passo = x->endValue(rotulos[1]) - x->endValue(rotulos[0]);
+        for (int i = 0; i < rotulos.size(); ++i)
+            QCOMPARE(x->endValue(rotulos[i]), 1 + i * passo);
+        QCOMPARE(g->serie(0)->count(), 60);
+        // Gridlines at round weights.
+        QCOMPARE(g->eixoPeso()->tickAnchor(), 0.0);
+        QCOMPARE(g->eixoPeso()->tickInterval(), 20.0);
+    }
+    QVERIFY(j.graficos->graficoAdultoG()->eixoConsultas()->count()
+            > j.graficos->graficoAdultoP()->eixoConsultas()->count());
+
+    // A wider chart labels more of them.
+    GraficoPeso *pequeno = j.graficos->graficoAdultoP();
+    const int antes = pequeno->eixoConsultas()->count();
+    j.raiz.show();
+    pequeno->resize(900, 300);
+    QVERIFY(pequeno->eixoConsultas()->count() > antes);
 }
 
 void TstGraficos::semConsultasNadaMuda()
