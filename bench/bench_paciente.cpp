@@ -1,6 +1,7 @@
 // Times the patient window on a patient with a long record: opening it
-// (60 consultations, a 40-line plan, a photo) and confirming a
-// consultation. Prints the median of each. Pass --servidor to go through
+// (60 consultations, a 40-line plan, a photo, the charts), confirming a
+// consultation and a keystroke in the weight cell of the sheet with every
+// derived value and classification that follows. Prints the median of each. Pass --servidor to go through
 // the loopback server instead of the embedded engine.
 
 #include "Fixture.h"
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -129,11 +131,35 @@ int main(int argc, char **argv)
         }
     }
 
+    std::vector<double> tecla;
+    {
+        TfrmPaciente janela;
+        janela.SelecionarPaciente(1);
+        janela.show();
+        janela.findChild<QPushButton *>("btnAlterarConsulta")->click();
+        auto *peso = janela.findChild<QLineEdit *>("txtPeso1");
+        peso->setText("35");
+        QApplication::processEvents();
+        for (int i = 0; i < 400; ++i) {
+            relogio.start();
+            QTest::keyClick(peso, i % 2 ? Qt::Key_Backspace : Qt::Key_5);  // "355", back to "35"
+            tecla.push_back(relogio.nsecsElapsed() / 1e6);
+        }
+        if (janela.findChild<QLineEdit *>("txtIMC1")->text() != "20,55") {
+            std::fprintf(stderr, "as teclas não chegaram à célula do peso\n");
+            return 1;
+        }
+        janela.findChild<QPushButton *>("btnCancelaConsulta")->click();
+    }
+
     std::printf("banco: %s\n", servidor ? "servidor local (127.0.0.1)" : "motor embutido");
     std::printf("abrir a janela do paciente (%d consultas, plano de %d linhas): mediana %.1f ms "
                 "(alvo < 150 ms; primeira abertura %.1f ms), %d medições\n",
                 kConsultas, kLinhasPlano, mediana(abertura), primeira, kMedicoes);
     std::printf("confirmar a consulta: mediana %.1f ms (alvo < 100 ms), %d medições\n", mediana(confirmacao),
                 kMedicoes);
+    std::printf("uma tecla no peso, com os valores derivados e as classificações: mediana %.3f ms (alvo < 2 ms), "
+                "%zu medições\n",
+                mediana(tecla), tecla.size());
     return 0;
 }
