@@ -251,15 +251,6 @@ void AvaliacaoConsulta::classificar(Linha linha)
         l.lampada->setVisible(r->lampada);
 }
 
-void AvaliacaoConsulta::LimparReferencias()
-{
-    for (const LinhaClassificada &l : std::as_const(linhas_)) {
-        escrever(l.referencia, QString());
-        if (l.lampada)
-            l.lampada->setVisible(false);
-    }
-}
-
 // ---------------------------------------------------------------- derived measurements
 
 void AvaliacaoConsulta::txtPeso1Change()

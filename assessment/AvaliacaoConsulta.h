@@ -9,7 +9,8 @@
 // reference fields, lamps, cboSexo and cboCor are found by objectName. The
 // object then follows the cells by itself (text changes and focus leaving a
 // cell), and the window calls the …Exit routines after it places stored
-// values into column 1, and LimparReferencias when it empties the sheet.
+// values into column 1. Emptying the sheet (reference texts and lamps
+// included) is the window's.
 
 #include <QHash>
 #include <QObject>
@@ -74,9 +75,6 @@ public Q_SLOTS:
     void txtCANButtonClick();
     void txtGEBNButtonClick();
     void txtPressaoNButtonClick();
-
-    // Empties every reference text of the classified rows and hides their lamps.
-    void LimparReferencias();
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;

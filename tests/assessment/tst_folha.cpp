@@ -34,7 +34,6 @@ private Q_SLOTS:
     void sexoDesconhecidoNaoMudaLinhas();
     void saidaPorTrocaDeJanelaNaoConta();
     void entradasInvalidasNuncaMostramNanOuInf();
-    void limparReferencias();
     void botaoDoCampoAbreTabela();
 };
 
@@ -382,21 +381,6 @@ void TstFolha::entradasInvalidasNuncaMostramNanOuInf()
             }
         }
     }
-}
-
-void TstFolha::limparReferencias()
-{
-    FolhaTeste f;
-    f.definirPaciente("F", "BRANCO", "8");
-    f.campo("txtCA1")->setText("80");
-    f.campo("txtGlicemia1")->setText("120");
-    f.sair("txtGlicemia1");
-    QVERIFY(f.lampadaAcesa("ledCA"));
-    f.avaliacao->LimparReferencias();
-    for (const char *n : {"txtCAN", "txtGlicemiaN", "txtIMCN", "txtCasteli2_N"})
-        QCOMPARE(f.texto(n), QString());
-    QVERIFY(!f.lampadaAcesa("ledCA"));
-    QVERIFY(!f.lampadaAcesa("ledGlicemia"));
 }
 
 void TstFolha::botaoDoCampoAbreTabela()
