@@ -359,8 +359,10 @@ void GraficosPaciente::limparPontosPaciente()
 {
     for (GraficoIMC *g : {p_, g_})
         g->pontosPaciente()->clear();
-    for (GraficoPeso *g : {adultoP_, adultoG_})
+    for (GraficoPeso *g : {adultoP_, adultoG_}) {
         g->serie(0)->clear();
+        g->definirMeses({});  // the months belonged to those points
+    }
 }
 
 void GraficosPaciente::mostrarPorIdade(int idadePaciente)

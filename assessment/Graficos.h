@@ -136,7 +136,8 @@ public:
     // Second title line of both large charts.
     void definirLinhaTitulo(const QString &linha);
 
-    // Removes the patient's own points and weights (a patient with no consultation).
+    // Removes the patient's own points, weights and their months (a patient
+    // with no consultation).
     void limparPontosPaciente();
 
     // Children's charts below 18 years (whole), adults' charts from 18 on.

@@ -8,6 +8,7 @@
 #include "assessment/JanelasReferencia.h"
 
 #include <QAction>
+#include <QCategoryAxis>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -289,6 +290,7 @@ void TstPacienteAvaliacao::graficosPelaIdadeComOsPontosDoPaciente()
     QCOMPARE(janela.CodigoConsultaAtual(), 0);
     QVERIFY(g->pontosPaciente()->points().isEmpty());
     QVERIFY(adultoG->serie(0)->points().isEmpty());
+    QCOMPARE(adultoG->eixoConsultas()->count(), 0);
 }
 
 void TstPacienteAvaliacao::curvasSeguemOSexoEAAtivacao()
