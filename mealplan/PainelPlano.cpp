@@ -46,7 +46,7 @@ protected:
         p.setFont(f);
         p.setPen(palette().color(QPalette::WindowText));
         const QHeaderView *h = grade_->header();
-        const int dx = grade_->viewport()->x();
+        const int dx = grade_->viewport()->x() - x();
         for (int c = 0; c < ModeloPlano::NColunas; ++c) {
             const QString texto = grade_->rodape(ModeloPlano::Coluna(c));
             if (texto.isEmpty() || h->isSectionHidden(c))
@@ -105,8 +105,9 @@ QString GradePlano::rodape(ModeloPlano::Coluna c) const
 void GradePlano::resizeEvent(QResizeEvent *e)
 {
     QTreeView::resizeEvent(e);
-    const QRect v = viewport()->geometry();
-    rodape_->setGeometry(v.left(), v.bottom() + 1, v.width(), kAlturaRodape);
+    // The footer fills the bottom margin kept free under the rows.
+    const QRect c = contentsRect();
+    rodape_->setGeometry(c.left(), c.bottom() + 1 - kAlturaRodape, c.width(), kAlturaRodape);
 }
 
 // ---------------------------------------------------------------- panel
@@ -182,6 +183,11 @@ QWidget *PainelPlano::criarRefeicoes()
         refeicoes_->addButton(b);
         grade->addWidget(b, r.linha, r.coluna);
     }
+    // The meal that takes the portions must stand out at a glance.
+    caixa->setStyleSheet(QStringLiteral(
+        "QToolButton { border: 1px solid #9a9a9a; border-radius: 3px; background: #f4f4f4; }"
+        "QToolButton:hover { background: #e6eef8; }"
+        "QToolButton:checked { background: #800000; color: white; font-weight: bold; border-color: #500000; }"));
     refeicoes_->buttons().first()->setChecked(true);
     connect(refeicoes_, &QButtonGroup::buttonClicked, this, &PainelPlano::btnCafeClick);
     return caixa;
