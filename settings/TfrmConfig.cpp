@@ -121,6 +121,10 @@ TfrmConfig::TfrmConfig(QWidget *parent)
     pgcConfig_->addTab(paginaPlanos_, QStringLiteral("       Configuração dos Planos de  Alimentação      "));
     pgcConfig_->addTab(criarPaginaExtras(), QStringLiteral("     Configuração dos Campos Extras    "));
     pgcConfig_->setCurrentIndex(0);
+    for (int i = 0; i < pgcConfig_->count(); ++i) {
+        pgcConfig_->widget(i)->setAutoFillBackground(true);
+        pgcConfig_->widget(i)->setPalette(branco);
+    }
 
     btnVoltar_ = new QPushButton(QStringLiteral("Voltar ao Menu Principal"), this);
     btnVoltar_->setObjectName(QStringLiteral("btnVoltar"));
@@ -152,7 +156,7 @@ void TfrmConfig::criarSecao(Secao s, const char *alterar, const QString &legenda
         auto *b = new QPushButton(texto, this);
         b->setObjectName(QString::fromLatin1(nome));
         b->setAutoDefault(false);
-        b->setFont(QFont());
+        normal(b);  // buttons sit inside bold group boxes
         connect(b, &QPushButton::clicked, this, [this, s, acao] { protegido([&] { (this->*acao)(s); }, this); });
         return b;
     };
