@@ -12,14 +12,27 @@ const QLocale &ptBR()
 
 QString doisDecimais(double valor) { return ptBR().toString(valor, 'f', 2); }
 
+namespace {
+// "0" and the general form have no thousands separator (1234, not 1.234).
+const QLocale &semGrupos()
+{
+    static const QLocale l = [] {
+        QLocale r = ptBR();
+        r.setNumberOptions(QLocale::OmitGroupSeparator);
+        return r;
+    }();
+    return l;
+}
+}  // namespace
+
 QString inteiro(double valor)
 {
     // Format the rounded value so that -0.4 shows "0" and not "-0".
     const double r = std::round(valor);
-    return ptBR().toString(r == 0 ? 0.0 : r, 'f', 0);
+    return semGrupos().toString(r == 0 ? 0.0 : r, 'f', 0);
 }
 
-QString geral(double valor) { return ptBR().toString(valor, 'g', 15); }
+QString geral(double valor) { return semGrupos().toString(valor, 'g', 15); }
 
 double lerNumero(const QString &texto, bool *ok)
 {

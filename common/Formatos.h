@@ -12,9 +12,9 @@ const QLocale &ptBR();
 
 // "#,##0.00": two decimals with thousands grouping ("1.234,50").
 QString doisDecimais(double valor);
-// "0": rounded to a whole number, half away from zero ("169").
+// "0": rounded to a whole number, half away from zero, no grouping ("169", "1234").
 QString inteiro(double valor);
-// Shortest general form ("7,5", "13").
+// Shortest general form, no grouping ("7,5", "13", "1720").
 QString geral(double valor);
 
 // A typed number with the decimal comma (grouping dots allowed); empty or

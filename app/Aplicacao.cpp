@@ -1,0 +1,28 @@
+#include "Aplicacao.h"
+
+#include "common/Mensagens.h"
+
+#include <QFont>
+#include <QLocale>
+#include <exception>
+
+Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv)
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    setOrganizationName(QStringLiteral("Varimeta"));
+    setApplicationName(QStringLiteral("Varimeta20"));
+    // The windows' fixed sizes were laid out for a compact dialog font.
+    QFont fonte = font();
+    fonte.setPointSize(9);
+    setFont(fonte);
+}
+
+bool Aplicacao::notify(QObject *receptor, QEvent *evento)
+{
+    try {
+        return QApplication::notify(receptor, evento);
+    } catch (const std::exception &e) {
+        Mensagens::erro(QString::fromUtf8(e.what()));
+    }
+    return false;
+}

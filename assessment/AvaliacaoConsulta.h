@@ -1,0 +1,111 @@
+#pragma once
+
+// The assessment of the current consultation (column 1 of the sheet): the
+// derived measurements, the classification of every value with its
+// reference text and lamp, the lipid indices and the buttons that open the
+// reference tables.
+//
+// The patient window constructs one with itself as the root; the cells,
+// reference fields, lamps, cboSexo and cboCor are found by objectName. The
+// object then follows the cells by itself (text changes and focus leaving a
+// cell), and the window calls the …Exit routines after it places stored
+// values into column 1, and LimparReferencias when it empties the sheet.
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class QWidget;
+
+namespace Avaliacao { struct Referencia; enum class Linha; }
+
+class AvaliacaoConsulta : public QObject {
+    Q_OBJECT
+
+public:
+    // `editandoConsulta` tells whether the consultation is being edited; the
+    // lipid indices are derived only then.
+    AvaliacaoConsulta(QWidget *raiz, std::function<bool()> editandoConsulta);
+
+public Q_SLOTS:
+    // Derived measurements.
+    void txtPeso1Change();
+    void txtRes1Change();
+    void txtPT1Change();
+    void txtPT1Exit();
+    void txtPB1Change();
+    void txtCMB1Change();
+    void txtCMB1Exit();
+
+    // Classification of the anthropometric rows.
+    void txtIMC1Exit();
+    void txtAMB1Exit();
+    void txtCA1Exit();
+
+    // Laboratory exams.
+    void txtGlicemia1Exit();
+    void txtGlicemia1201Exit();
+    void txtInsulina1Exit();
+    void txtColesterol1Exit();
+    void txtHDL1Exit();
+    void txtLDL1Exit();
+    void txtTrigli1Exit();
+    void txtTSH1Exit();
+    void txtT4L1Exit();
+    void txtAcido1Exit();
+    void txtCasteli1_1Exit();
+    void txtCasteli2_1Exit();
+    void txtFerritina1Exit();
+    void txtHemoglobina1Exit();
+    void txtHomocisteina1Exit();
+    void txtPCR1Exit();
+    void txtColesterol1Change();
+    void txtLDL1Change();
+
+    // Buttons of the reference fields.
+    void txtIMCNButtonClick();
+    void txtPTNButtonClick();
+    void txtCMBNButtonClick();
+    void txtAMBNButtonClick();
+    void txtCANButtonClick();
+    void txtGEBNButtonClick();
+    void txtPressaoNButtonClick();
+
+    // Empties every reference text of the classified rows and hides their lamps.
+    void LimparReferencias();
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    struct LinhaClassificada {
+        QPointer<QLineEdit> valor, referencia;
+        QPointer<QWidget> lampada;
+    };
+
+    QLineEdit *campo(const char *nome);
+    QString texto(QLineEdit *campo) const;
+    double numero(QLineEdit *campo) const;
+    QString textoDe(const char *nome) const;  // combo or line edit of the patient
+    QString sexo() const { return textoDe("cboSexo"); }
+    QString idade() const;
+    void escrever(QLineEdit *campo, const QString &texto);
+    void escreverOuSemValor(QLineEdit *campo, std::optional<double> valor, bool inteiro);
+    void classificar(Avaliacao::Linha linha);
+    void aoMudar(QLineEdit *campo, void (AvaliacaoConsulta::*handler)());
+    void aoSair(QLineEdit *campo, void (AvaliacaoConsulta::*handler)());
+    void instalarBotao(const char *referencia, void (AvaliacaoConsulta::*handler)());
+    void recalcularCasteli2();
+
+    QWidget *raiz_;
+    std::function<bool()> editandoConsulta_;
+    QHash<int, LinhaClassificada> linhas_;          // by Avaliacao::Linha
+    QHash<QObject *, void (AvaliacaoConsulta::*)()> saidas_;
+
+    QPointer<QLineEdit> idade_, peso_, altura_, imc_, pt_, pse_, gorP_, res_, gorR_, pb_, cmb_, amb_, geb_;
+    QPointer<QLineEdit> colesterol_, hdl_, ldl_, trigli_, casteli1_, casteli2_;
+};

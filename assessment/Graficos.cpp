@@ -1,0 +1,348 @@
+#include "Graficos.h"
+
+#include "DadosReferencia.h"
+#include "common/Formatos.h"
+#include "db/Database.h"
+
+#include <QCategoryAxis>
+#include <QGraphicsSimpleTextItem>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace {
+
+const QColor kVermelho(255, 0, 0), kAzul(0, 0, 255), kVerde(0, 128, 0), kPreto(0, 0, 0), kLima(0, 255, 0),
+    kAmarelo(255, 255, 0), kFucsia(255, 0, 255), kAzulPetroleo(0, 128, 128), kCiano(0, 255, 255),
+    kGrena(128, 0, 0);
+
+struct Curva {
+    const char *titulo;
+    QColor legenda, linha;
+};
+
+// The legend keeps the series' own colours while each curve is drawn in the
+// colour given to its points.
+const Curva kCurvas[GraficoIMC::kSeries - 1] = {
+    {"3%", kVermelho, kVermelho},
+    {"5%", kAzul, kAzul},
+    {"10%", kVerde, kVerde},
+    {"25%", kPreto, kPreto},
+    {"50%", QColor(128, 255, 0), kLima},
+    {"75%", QColor(255, 255, 128), kAmarelo},
+    {"85%", kFucsia, kFucsia},
+    {"90%", kAzulPetroleo, kAzulPetroleo},
+    {"95%", QColor(128, 255, 255), kCiano},
+    {"97%", kGrena, kGrena},
+};
+
+QChart *novoGrafico()
+{
+    auto *grafico = new QChart;
+    grafico->setLocalizeNumbers(true);
+    grafico->setLocale(Formatos::ptBR());
+    grafico->setBackgroundRoundness(0);
+    return grafico;
+}
+
+QString html(const QString &linha)
+{
+    // Keep the runs of blanks of the title lines; an empty line still takes
+    // its height.
+    if (linha.isEmpty())
+        return QStringLiteral("&nbsp;");
+    return linha.toHtmlEscaped().replace(QStringLiteral("  "), QStringLiteral("&nbsp; "));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- base
+
+GraficoBase::GraficoBase(const QStringList &titulo, const QString &rodape, QWidget *pai)
+    : QChartView(novoGrafico(), pai), titulo_(titulo)
+{
+    setRenderHint(QPainter::Antialiasing);
+    setRubberBand(QChartView::NoRubberBand);
+    if (!rodape.isEmpty()) {
+        rodape_ = new QGraphicsSimpleTextItem(rodape, chart());
+        QMargins m = chart()->margins();
+        m.setBottom(m.bottom() + QFontMetrics(rodape_->font()).height());
+        chart()->setMargins(m);
+    }
+    aplicarTitulo();
+}
+
+void GraficoBase::definirLinhaTitulo(int indice, const QString &texto)
+{
+    while (titulo_.size() <= indice)
+        titulo_.append(QString());
+    titulo_[indice] = texto;
+    aplicarTitulo();
+}
+
+QString GraficoBase::rodape() const { return rodape_ ? rodape_->text() : QString(); }
+
+void GraficoBase::aplicarTitulo()
+{
+    QStringList linhas;
+    for (const QString &l : std::as_const(titulo_))
+        linhas << html(l);
+    chart()->setTitle(QStringLiteral("<center>") + linhas.join(QStringLiteral("<br>")) + QStringLiteral("</center>"));
+}
+
+void GraficoBase::resizeEvent(QResizeEvent *evento)
+{
+    QChartView::resizeEvent(evento);
+    if (rodape_) {
+        const QRectF area = chart()->rect();
+        const QRectF texto = rodape_->boundingRect();
+        rodape_->setPos(area.center().x() - texto.width() / 2, area.bottom() - texto.height() - 4);
+    }
+}
+
+// ---------------------------------------------------------------- BMI for age
+
+GraficoIMC::GraficoIMC(Tamanho tamanho, QWidget *pai)
+    : GraficoBase(tamanho == Tamanho::Grande
+                      ? QStringList{QStringLiteral("Gráfico de Crescimento IMC"), QStringLiteral("[ ]"), QString()}
+                      : QStringList{QString()},
+                  tamanho == Tamanho::Grande ? QStringLiteral("Varimeta") : QString(), pai)
+{
+    QChart *g = chart();
+    eixoX_ = new QValueAxis(g);
+    eixoX_->setTitleText(QStringLiteral("Idade (meses)"));
+    eixoX_->setRange(12, 240);
+    eixoX_->setTickType(QValueAxis::TicksDynamic);
+    eixoX_->setTickAnchor(12);
+    eixoX_->setTickInterval(12);
+    eixoX_->setLabelFormat(QStringLiteral("%.0f"));
+    eixoY_ = new QValueAxis(g);
+    eixoY_->setTitleText(QStringLiteral("IMC(kg/m2)"));
+    eixoY_->setRange(0, 35);
+    eixoY_->setTickCount(8);
+    eixoY_->setLabelFormat(QStringLiteral("%.0f"));
+    g->addAxis(eixoX_, Qt::AlignBottom);
+    g->addAxis(eixoY_, Qt::AlignLeft);
+
+    for (const Curva &c : kCurvas) {
+        auto *s = new QLineSeries(g);
+        s->setName(QLatin1String(c.titulo));
+        s->setPen(QPen(c.linha, tamanho == Tamanho::Grande ? 2 : 1));
+        s->setPointsVisible(false);
+        s->setPointLabelsVisible(false);
+        series_.append(s);
+    }
+    auto *pontos = new QScatterSeries(g);
+    pontos->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    pontos->setMarkerSize(tamanho == Tamanho::Grande ? 9 : 6);
+    pontos->setColor(kPreto);
+    pontos->setBorderColor(kPreto);
+    series_.append(pontos);
+
+    for (QXYSeries *s : std::as_const(series_)) {
+        g->addSeries(s);
+        s->attachAxis(eixoX_);
+        s->attachAxis(eixoY_);
+    }
+
+    QLegend *legenda = g->legend();
+    legenda->setAlignment(Qt::AlignRight);
+    legenda->setReverseMarkers(true);
+    QFont fonte = legenda->font();
+    fonte.setBold(true);
+    if (tamanho == Tamanho::Pequeno) {
+        // The small chart shares the top strip of the first page with the
+        // patient panel: everything in it is drawn smaller.
+        fonte.setPointSizeF(6.5);
+        QFont rotulos = eixoX_->labelsFont();
+        rotulos.setPointSizeF(6.5);
+        QFont titulos = eixoX_->titleFont();
+        titulos.setPointSizeF(7);
+        for (QValueAxis *eixo : {eixoX_, eixoY_}) {
+            eixo->setLabelsFont(rotulos);
+            eixo->setTitleFont(titulos);
+        }
+        // Twenty month labels do not fit its width: a label every 24
+        // months, with the 12-month grid kept by a minor line.
+        eixoX_->setTickInterval(24);
+        eixoX_->setMinorTickCount(1);
+        g->setMargins(QMargins(2, 0, 2, 2));
+    }
+    legenda->setFont(fonte);
+    legenda->setMarkerShape(QLegend::MarkerShapeRectangle);
+    for (int i = 0; i < kSeries - 1; ++i)
+        legenda->markers(series_[i]).first()->setBrush(kCurvas[i].legenda);
+    legenda->markers(pontos).first()->setVisible(false);
+}
+
+QScatterSeries *GraficoIMC::pontosPaciente() const { return static_cast<QScatterSeries *>(series_[kSeries - 1]); }
+
+void MontaCurvasIMC(GraficoIMC &grafico, const QString &sexo)
+{
+    const Avaliacao::CurvasPorSexo &curvas = Avaliacao::curvasIMC(sexo);
+    for (int i = 0; i < Avaliacao::kPercentisIMC; ++i)
+        grafico.serie(i)->replace(curvas[i]);
+}
+
+// ---------------------------------------------------------------- weight
+
+GraficoPeso::GraficoPeso(Tamanho tamanho, QWidget *pai)
+    : GraficoBase(tamanho == Tamanho::Grande
+                      ? QStringList{QStringLiteral("Data da Consulta x Peso"), QStringLiteral("[ ]")}
+                      : QStringList{QStringLiteral("Data da Consulta x Peso")},
+                  tamanho == Tamanho::Grande ? QStringLiteral("Varimeta") : QString(), pai)
+{
+    QChart *g = chart();
+    eixoX_ = new QCategoryAxis(g);
+    eixoX_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    eixoY_ = new QValueAxis(g);
+    eixoY_->setLabelFormat(QStringLiteral("%.0f"));
+    if (tamanho == Tamanho::Grande) {
+        eixoX_->setTitleText(QStringLiteral("Data da Consulta"));
+        eixoY_->setTitleText(QStringLiteral("Peso (Kg)"));
+    } else {
+        // A blank title widens the left axis just enough for the first
+        // month's label, which sits on the left edge; without it the label
+        // is dropped.
+        eixoY_->setTitleText(QStringLiteral(" "));
+    }
+    g->addAxis(eixoX_, Qt::AlignBottom);
+    g->addAxis(eixoY_, Qt::AlignLeft);
+
+    peso_ = new QLineSeries(g);
+    peso_->setName(QStringLiteral("Peso"));
+    peso_->setPen(QPen(kVermelho, 1));
+    peso_->setPointsVisible(true);
+    peso_->setMarkerSize(3 * 2);  // a circle of radius 3
+    peso_->setPointLabelsVisible(true);
+    peso_->setPointLabelsFormat(QStringLiteral("@yPoint"));
+    peso_->setPointLabelsColor(kPreto);
+    peso_->setPointLabelsClipping(false);
+    alvo_ = new QLineSeries(g);
+    alvo_->setPen(QPen(kVerde, 2));
+    for (QLineSeries *s : {peso_, alvo_}) {
+        g->addSeries(s);
+        s->attachAxis(eixoX_);
+        s->attachAxis(eixoY_);
+    }
+    g->legend()->hide();
+}
+
+// ---------------------------------------------------------------- patient data
+
+QList<ConsultaGrafico> lerConsultasGrafico(db::Transaction &transacao, int codigoPaciente)
+{
+    db::Query q(transacao, QStringLiteral("SELECT CON_DAT__, CON_IDA_C AS CON_IDA__, CON_PES__, CON_IMC__\n"
+                                          "FROM CONSULTAS\n"
+                                          "WHERE CON_PAC__ = :PAC_COD__\n"
+                                          "ORDER BY CON_DAT__;"));
+    q.bind(QStringLiteral("PAC_COD__"), codigoPaciente);
+    q.open();
+    QList<ConsultaGrafico> consultas;
+    for (; !q.eof(); q.next())
+        consultas.append({q.value(QStringLiteral("CON_DAT__")).asDate(), q.value(QStringLiteral("CON_IDA__")).asDouble(),
+                          q.value(QStringLiteral("CON_PES__")).asDouble(),
+                          q.value(QStringLiteral("CON_IMC__")).asDouble()});
+    return consultas;
+}
+
+QString linhaTituloGrafico(const QString &data, const QString &peso, const QString &altura)
+{
+    return QStringLiteral("[Data: ") + data + QStringLiteral("  -  Peso: ") + peso + QStringLiteral(" Kg  -  Altura: ")
+           + altura + QStringLiteral(" cm]");
+}
+
+GraficosPaciente::GraficosPaciente(QWidget *raiz)
+    : p_(raiz->findChild<GraficoIMC *>(QStringLiteral("graficoP"))),
+      g_(raiz->findChild<GraficoIMC *>(QStringLiteral("graficoG"))),
+      adultoP_(raiz->findChild<GraficoPeso *>(QStringLiteral("graficoAdultoP"))),
+      adultoG_(raiz->findChild<GraficoPeso *>(QStringLiteral("graficoAdultoG")))
+{
+    if (!p_ || !g_ || !adultoP_ || !adultoG_)
+        qFatal("GraficosPaciente: the window lacks one of graficoP, graficoG, graficoAdultoP, graficoAdultoG");
+}
+
+void GraficosPaciente::MontaCurvasIMC(const QString &sexo)
+{
+    ::MontaCurvasIMC(*p_, sexo);
+    ::MontaCurvasIMC(*g_, sexo);
+}
+
+void GraficosPaciente::definirLinhaTitulo(const QString &linha)
+{
+    g_->definirLinhaTitulo(1, linha);
+    adultoG_->definirLinhaTitulo(1, linha);
+}
+
+void GraficosPaciente::limparPontosPaciente()
+{
+    for (GraficoIMC *g : {p_, g_})
+        g->pontosPaciente()->clear();
+    for (GraficoPeso *g : {adultoP_, adultoG_})
+        g->serie(0)->clear();
+}
+
+void GraficosPaciente::mostrarPorIdade(int idadePaciente)
+{
+    const bool crianca = idadePaciente < 18;
+    p_->setVisible(crianca);
+    g_->setVisible(crianca);
+    adultoP_->setVisible(!crianca);
+    adultoG_->setVisible(!crianca);
+}
+
+void GraficosPaciente::MontaGraficoIMC(const QList<ConsultaGrafico> &consultas, const QString &pesoProgramado,
+                                       const QString &linhaTitulo)
+{
+    if (consultas.isEmpty())
+        return;
+    definirLinhaTitulo(linhaTitulo);
+
+    QList<QPointF> imc, pesos;
+    double maior = -99999, menor = 99999;
+    for (int r = 0; r < consultas.size(); ++r) {
+        const ConsultaGrafico &c = consultas[r];
+        imc.append(QPointF(c.idade * 12, c.imc));
+        pesos.append(QPointF(r + 1, c.peso));
+        maior = std::max(maior, c.peso);
+        menor = std::min(menor, c.peso);
+    }
+    p_->pontosPaciente()->replace(imc);
+    g_->pontosPaciente()->replace(imc);
+
+    bool ok = false;
+    const int alvo = Formatos::ptBR().toInt(pesoProgramado.trimmed(), &ok);
+    const double meta = ok ? alvo : 0;
+    const double fim = consultas.size() + 0.5;
+
+    // The month of each consultation under its point; labels of a category
+    // axis must differ, so a repeated month gets trailing blanks.
+    QStringList meses;
+    for (const ConsultaGrafico &c : consultas) {
+        QString mes = c.data.toString(QStringLiteral("MM/yyyy"));
+        while (meses.contains(mes))
+            mes += QLatin1Char(' ');
+        meses << mes;
+    }
+    QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> cores;
+    for (int i = 0; i < pesos.size(); ++i)
+        cores[i][QXYSeries::PointConfiguration::Color] = kGrena;
+
+    for (GraficoPeso *g : {adultoP_, adultoG_}) {
+        QCategoryAxis *x = g->eixoConsultas();
+        for (const QString &rotulo : x->categoriesLabels())
+            x->remove(rotulo);
+        for (int i = 0; i < meses.size(); ++i)
+            x->append(meses[i], i + 1);
+        x->setStartValue(1);
+        x->setRange(1, fim);
+        g->eixoPeso()->setRange(menor - 5 >= meta ? meta - 5 : menor - 5, maior + 5);
+        g->serie(1)->replace({QPointF(0, meta), QPointF(fim, meta)});
+        g->serie(0)->replace(pesos);
+        g->serie(0)->setPointsConfiguration(cores);
+    }
+}

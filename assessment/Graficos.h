@@ -1,0 +1,131 @@
+#pragma once
+
+// The patient's charts: body-mass index for age against the reference
+// percentile curves (children and adolescents) and weight by consultation
+// against the target weight (adults), each in a small and a large version.
+
+#include <QChartView>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QGraphicsSimpleTextItem;
+class QCategoryAxis;
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
+class QXYSeries;
+
+namespace db { class Transaction; }
+
+// A chart with title lines and an optional footer line under the plot.
+class GraficoBase : public QChartView {
+    Q_OBJECT
+
+public:
+    QStringList linhasTitulo() const { return titulo_; }
+    void definirLinhaTitulo(int indice, const QString &texto);
+    QString rodape() const;
+
+protected:
+    GraficoBase(const QStringList &titulo, const QString &rodape, QWidget *pai);
+    void resizeEvent(QResizeEvent *evento) override;
+
+private:
+    void aplicarTitulo();
+    QStringList titulo_;
+    QGraphicsSimpleTextItem *rodape_ = nullptr;
+};
+
+// Body mass index by age in months (graficoP, graficoG). Series 0 to 9 are
+// the percentile curves 3% … 97%, series 10 the patient's points.
+class GraficoIMC : public GraficoBase {
+    Q_OBJECT
+
+public:
+    enum class Tamanho { Pequeno, Grande };
+    explicit GraficoIMC(Tamanho tamanho, QWidget *pai = nullptr);
+
+    static constexpr int kSeries = 11;
+    QXYSeries *serie(int indice) const { return series_[indice]; }
+    QScatterSeries *pontosPaciente() const;
+    QValueAxis *eixoIdade() const { return eixoX_; }
+    QValueAxis *eixoIMC() const { return eixoY_; }
+
+private:
+    QList<QXYSeries *> series_;
+    QValueAxis *eixoX_, *eixoY_;
+};
+
+// Weight by consultation (graficoAdultoP, graficoAdultoG): series 0 the
+// weights, series 1 the target-weight line.
+class GraficoPeso : public GraficoBase {
+    Q_OBJECT
+
+public:
+    enum class Tamanho { Pequeno, Grande };
+    explicit GraficoPeso(Tamanho tamanho, QWidget *pai = nullptr);
+
+    QLineSeries *serie(int indice) const { return indice == 0 ? peso_ : alvo_; }
+    QCategoryAxis *eixoConsultas() const { return eixoX_; }
+    QValueAxis *eixoPeso() const { return eixoY_; }
+
+private:
+    QLineSeries *peso_, *alvo_;
+    QCategoryAxis *eixoX_;
+    QValueAxis *eixoY_;
+};
+
+// Empties the percentile curves and draws those of the sex "M" or "F" (none
+// for any other text).
+void MontaCurvasIMC(GraficoIMC &grafico, const QString &sexo);
+
+// One consultation as the charts read it.
+struct ConsultaGrafico {
+    QDate data;
+    double idade = 0;  // decimal years on that date
+    double peso = 0;
+    double imc = 0;
+};
+
+// The patient's consultations in date order, in the caller's transaction
+// (so an uncommitted new consultation is included).
+QList<ConsultaGrafico> lerConsultasGrafico(db::Transaction &transacao, int codigoPaciente);
+
+// "[Data: 05/03/2024  -  Peso: 35 Kg  -  Altura: 140 cm]"
+QString linhaTituloGrafico(const QString &data, const QString &peso, const QString &altura);
+
+// The four charts of the patient window, found under it by objectName
+// (graficoP, graficoG, graficoAdultoP, graficoAdultoG).
+class GraficosPaciente {
+public:
+    explicit GraficosPaciente(QWidget *raiz);
+
+    GraficoIMC *graficoP() const { return p_; }
+    GraficoIMC *graficoG() const { return g_; }
+    GraficoPeso *graficoAdultoP() const { return adultoP_; }
+    GraficoPeso *graficoAdultoG() const { return adultoG_; }
+
+    // Reference curves of the small, then the large children's chart.
+    void MontaCurvasIMC(const QString &sexo);
+
+    // The patient's points and both weight charts; `pesoProgramado` is the
+    // target weight's text (whole kilograms, empty counts as 0). Nothing
+    // changes when there is no consultation.
+    void MontaGraficoIMC(const QList<ConsultaGrafico> &consultas, const QString &pesoProgramado,
+                         const QString &linhaTitulo);
+
+    // Second title line of both large charts.
+    void definirLinhaTitulo(const QString &linha);
+
+    // Removes the patient's own points and weights (a patient with no consultation).
+    void limparPontosPaciente();
+
+    // Children's charts below 18 years (whole), adults' charts from 18 on.
+    void mostrarPorIdade(int idadePaciente);
+
+private:
+    GraficoIMC *p_, *g_;
+    GraficoPeso *adultoP_, *adultoG_;
+};

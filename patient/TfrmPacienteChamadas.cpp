@@ -1,0 +1,32 @@
+// The windows and panels the patient window calls out to: the plan panel
+// of the current consultation, the closing chooser, the history and the
+// printed reports. Each routine is called at its fixed point of the window.
+
+#include "TfrmPaciente.h"
+
+#include "mealplan/PainelPlano.h"
+
+// Reopens the plan list of the current consultation after every selection
+// of the sheet; with no consultation the plan shows no lines.
+void TfrmPaciente::AbrirPlano()
+{
+    if (codigoConsultaAtual_ > 0)
+        painelPlano_->abrir(codigoConsultaAtual_);
+    else
+        painelPlano_->fechar();
+}
+
+// Puts the focus in the plan grid (alter, confirm and cancel on the plan page).
+void TfrmPaciente::FocaGradePlano() { painelPlano_->grade()->setFocus(); }
+
+// The closing chooser, after a consultation is confirmed.
+void TfrmPaciente::AbrirConfirmaConsulta(const QString &, const QString &) {}
+
+// The history of all consultations ("Mostrar Histórico do Paciente"); the
+// patient has at least one consultation.
+void TfrmPaciente::MostrarHistorico() {}
+
+// "Imprimir Plano", "Imprimir Cardápio" and "Imprimir o Gráfico Selecionado".
+void TfrmPaciente::btnImprimePlanoClick() {}
+void TfrmPaciente::btnImprimeCardapioClick() {}
+void TfrmPaciente::btnImprimirClick() {}

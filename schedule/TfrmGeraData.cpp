@@ -1,0 +1,109 @@
+#include "TfrmGeraData.h"
+
+#include "AvaliaData.h"
+#include "common/EnterComoTab.h"
+#include "common/Formatos.h"
+#include "common/Mensagens.h"
+#include "common/Sessao.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+TfrmGeraData *g_instancia = nullptr;
+}
+
+TfrmGeraData *TfrmGeraData::instancia() { return g_instancia; }
+
+TfrmGeraData::TfrmGeraData(QWidget *pai)
+    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    g_instancia = this;
+    setObjectName(QStringLiteral("frmGeraData"));
+    setWindowTitle(QStringLiteral("Data da Consulta"));
+
+    auto *rotulo = new QLabel(QStringLiteral("Informe a Data da Consulta:"), this);
+    rotulo->setObjectName(QStringLiteral("lblData"));
+    QFont negrito = rotulo->font();
+    negrito.setBold(true);
+    rotulo->setFont(negrito);
+
+    txtData = new QLineEdit(this);
+    txtData->setObjectName(QStringLiteral("txtData"));
+    txtData->setInputMask(QStringLiteral("99/99/9999; "));
+    txtData->setAlignment(Qt::AlignCenter);
+    txtData->setFixedWidth(110);
+    txtData->setText(Formatos::data(Sessao::DataAtual().date()));
+
+    btnConfirmar = new QPushButton(QStringLiteral("Confirmar"), this);
+    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
+    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    for (QPushButton *b : {btnConfirmar, btnCancelar}) {
+        // Enter presses the focused button; it must not fall to a default one.
+        b->setAutoDefault(false);
+        b->setMinimumWidth(90);
+    }
+
+    auto *linhaData = new QHBoxLayout;
+    linhaData->addWidget(rotulo);
+    linhaData->addWidget(txtData);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(btnConfirmar);
+    botoes->addWidget(btnCancelar);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 12);
+    layout->setSpacing(14);
+    layout->addLayout(linhaData);
+    layout->addLayout(botoes);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(btnConfirmar, &QPushButton::clicked, this, &TfrmGeraData::btnConfirmarClick);
+    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    instalarEnterComoTab(this);
+    txtData->setFocus();
+    txtData->selectAll();
+}
+
+TfrmGeraData::~TfrmGeraData()
+{
+    if (g_instancia == this)
+        g_instancia = nullptr;
+}
+
+void TfrmGeraData::btnConfirmarClick()
+{
+    const auto resultado = AvaliaData::avaliar(txtData->text(), Sessao::DataAtual().date());
+    dataConsulta_ = resultado.data;
+    const auto voltarAData = [this] {
+        txtData->setFocus();
+        txtData->selectAll();
+    };
+    switch (resultado.situacao) {
+    case AvaliaData::Situacao::Invalida:
+        Mensagens::informacao(QStringLiteral("Data Inválida ou não Informada."), this);
+        voltarAData();
+        return;
+    case AvaliaData::Situacao::Passado:
+        if (!Mensagens::confirmacao(
+                QStringLiteral("A data inserida encontra-se no passado. Deseja continuar assim mesmo?"), this)) {
+            voltarAData();
+            return;
+        }
+        break;
+    case AvaliaData::Situacao::Futuro:
+        if (!Mensagens::confirmacao(
+                QStringLiteral("A data inserida encontra-se no futuro. Deseja continuar assim mesmo?"), this)) {
+            voltarAData();
+            return;
+        }
+        break;
+    case AvaliaData::Situacao::Hoje:
+        break;
+    }
+    accept();
+}

@@ -1,0 +1,338 @@
+// The main window: start-up and its fallback, the screen check, the closing
+// question, the list order, the incremental search and the keys.
+
+#include "Fixture.h"
+#include "app/TfrmMenu.h"
+#include "app/TfrmNews.h"
+#include "app/TfrmSobre.h"
+#include "common/Modal.h"
+#include "common/Registro.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QtTest>
+
+namespace {
+
+QString caminhoBD() { return LeRegistro(kChaveRegistro, QStringLiteral("CaminhoBD")); }
+
+void inserirPaciente(db::Database &banco, int codigo, const QString &nome, const QVariant &proxima = {},
+                     const QVariant &hora = {})
+{
+    vmtest::executar(banco,
+                     "INSERT INTO PACIENTES (PAC_COD__, PAC_INC__, PAC_NOM__, PAC_NAS__, PAC_SEX__, PAC_COR__, "
+                     "PAC_CON_P, PAC_CON_H) VALUES (:C, CURRENT_DATE, :N, '2000-01-01', 'F', 'BRANCO', :P, :H)",
+                     {{"C", codigo}, {"N", nome}, {"P", proxima}, {"H", hora}});
+}
+
+}  // namespace
+
+class UrlsAbertas : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void abrir(const QUrl &url) { urls << url; }
+};
+
+class TstMenu : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void withoutKeyFallsBackToTheLoopbackServer();
+    void validKeyConnectsWithoutWarning();
+    void unreachableFallbackIsReportedAndEnds();
+    void screenCheck_data();
+    void screenCheck();
+    void closingAsksAndNoKeepsTheWindow();
+    void listOrderFollowsTheSettings_data();
+    void listOrderFollowsTheSettings();
+    void searchMovesTheSelection();
+    void firstLetterReadsTheListAgain();
+    void keysMoveBetweenSearchAndList();
+    void aboutNewsAndHelp();
+
+private:
+    std::unique_ptr<vmtest::BancoTeste> banco_;
+    std::unique_ptr<vmtest::Respostas> respostas_;
+    QList<QString> modais_;
+};
+
+void TstMenu::init()
+{
+    vmtest::registroTemporario();
+    banco_ = std::make_unique<vmtest::BancoTeste>();
+    respostas_ = std::make_unique<vmtest::Respostas>();
+    modais_.clear();
+    TfrmMenu::definirTamanhoTela([] { return QSize(1280, 1024); });
+    TfrmMenu::definirPastaPrograma(banco_->pasta() + QLatin1Char('/'));
+    Modal::definirExecutor([this](QDialog &janela) {
+        modais_ << janela.objectName() + QLatin1Char('|') + janela.windowTitle();
+        return int(QDialog::Rejected);
+    });
+}
+
+void TstMenu::cleanup()
+{
+    Modal::definirExecutor({});
+    respostas_.reset();
+    banco_.reset();
+}
+
+void TstMenu::withoutKeyFallsBackToTheLoopbackServer()
+{
+    if (!vmtest::servidorDisponivel())
+        QSKIP("the loopback Firebird server is not running (scripts/firebird-server start)");
+    TfrmMenu menu;
+    QVERIFY(menu.FormCreate());
+    // The folder keeps its case on a file system that does not ignore it.
+    const QString esperado = QStringLiteral("127.0.0.1:") + banco_->pasta() + QStringLiteral("/DADOS.FDB");
+    QCOMPARE(caminhoBD(), esperado);
+    QCOMPARE(respostas_->mensagens().size(), 1);
+    QCOMPARE(respostas_->mensagens()[0].tipo, Mensagens::Tipo::Atencao);
+    QCOMPARE(respostas_->ultima(),
+             QStringLiteral("ATENÇÃO, o sistema foi configurado para acesar os dados em ") + esperado
+                 + QStringLiteral(". Caso esse não seja o caminho correto para o banco de dados verifique sua conexão "
+                                  "de rede, ou entre em contato com o seu administrador de rede."));
+    QVERIFY(menu.banco().isConnected());
+    QCOMPARE(menu.findChild<QLabel *>("pnlConexao")->text(), QStringLiteral("CONECTADO EM : ") + esperado);
+    QVERIFY(menu.DataAtual().isValid());
+}
+
+void TstMenu::validKeyConnectsWithoutWarning()
+{
+    GravaRegistro(kChaveRegistro, true, banco_->caminho(), QStringLiteral("CaminhoBD"));
+    TfrmMenu menu;
+    QVERIFY(menu.FormCreate());
+    QVERIFY(respostas_->mensagens().isEmpty());
+    QCOMPARE(caminhoBD(), banco_->caminho());
+    QCOMPARE(menu.findChild<QLabel *>("pnlConexao")->text(), QStringLiteral("CONECTADO EM : ") + banco_->caminho());
+    const QString hoje = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(QDate::currentDate(), QLocale::LongFormat);
+    QCOMPARE(menu.findChild<QLabel *>("pnlData")->text(), hoje);
+    QCOMPARE(menu.DataAtual().date(), QDate::currentDate());
+}
+
+void TstMenu::unreachableFallbackIsReportedAndEnds()
+{
+    QTemporaryDir vazia;
+    TfrmMenu::definirPastaPrograma(vazia.path() + QLatin1Char('/'));
+    GravaRegistro(kChaveRegistro, true, QStringLiteral("/nao/existe/DADOS.FDB"), QStringLiteral("CaminhoBD"));
+    TfrmMenu menu;
+    QVERIFY(!menu.FormCreate());
+    QCOMPARE(respostas_->mensagens().size(), 1);
+    QCOMPARE(respostas_->mensagens()[0].tipo, Mensagens::Tipo::Erro);
+    // The server's own text follows the location that could not be reached.
+    QVERIFY2(respostas_->ultima().startsWith(QStringLiteral("Não foi possível abrir o banco de dados em 127.0.0.1:")),
+             qPrintable(respostas_->ultima()));
+    QVERIFY(respostas_->ultima().count(QLatin1Char('\n')) >= 2);
+    QVERIFY(!menu.banco().isConnected());
+    // The registry keeps the fallback value from then on.
+    QVERIFY(caminhoBD().startsWith(QStringLiteral("127.0.0.1:")));
+}
+
+void TstMenu::screenCheck_data()
+{
+    QTest::addColumn<QSize>("tela");
+    QTest::addColumn<bool>("aceita");
+    QTest::newRow("1024x768") << QSize(1024, 768) << true;
+    QTest::newRow("1024x600") << QSize(1024, 600) << false;
+    QTest::newRow("800x600") << QSize(800, 600) << false;
+}
+
+void TstMenu::screenCheck()
+{
+    QFETCH(QSize, tela);
+    QFETCH(bool, aceita);
+    GravaRegistro(kChaveRegistro, true, banco_->caminho(), QStringLiteral("CaminhoBD"));
+    TfrmMenu::definirTamanhoTela([tela] { return tela; });
+    TfrmMenu menu;
+    QCOMPARE(menu.FormCreate(), aceita);
+    QCOMPARE(menu.banco().isConnected(), aceita);
+    if (aceita)
+        QVERIFY(respostas_->mensagens().isEmpty());
+    else
+        QCOMPARE(respostas_->textos(), QStringList{"A resolução Mínima para a execução do programa é de 1024x768."});
+}
+
+void TstMenu::closingAsksAndNoKeepsTheWindow()
+{
+    GravaRegistro(kChaveRegistro, true, banco_->caminho(), QStringLiteral("CaminhoBD"));
+    TfrmMenu menu;
+    QVERIFY(menu.FormCreate());
+    menu.show();
+    respostas_->responder(false);
+    menu.findChild<QPushButton *>("btnSair")->click();
+    QCOMPARE(respostas_->ultima(), QStringLiteral("Tem certeza que deseja encerrar o Varimeta?"));
+    QVERIFY(menu.isVisible());
+    QVERIFY(menu.banco().isConnected());
+    respostas_->responder(true);
+    QVERIFY(menu.close());
+    QVERIFY(!menu.isVisible());
+}
+
+void TstMenu::listOrderFollowsTheSettings_data()
+{
+    QTest::addColumn<int>("ordem");
+    QTest::addColumn<QList<int>>("codigos");
+    QTest::newRow("by name") << 0 << QList<int>{3, 1, 2, 4};
+    // NULL appointments come first in ascending order.
+    QTest::newRow("by next appointment") << 1 << QList<int>{4, 2, 3, 1};
+    QTest::newRow("any other value means by appointment") << 7 << QList<int>{4, 2, 3, 1};
+}
+
+void TstMenu::listOrderFollowsTheSettings()
+{
+    QFETCH(int, ordem);
+    QFETCH(QList<int>, codigos);
+    {
+        db::Database preparo;
+        preparo.connect(banco_->caminho());
+        inserirPaciente(preparo, 1, "BEATRIZ", QDate(2027, 3, 1), QTime(9, 0));
+        inserirPaciente(preparo, 2, "CARLOS", QDate(2027, 1, 10), QTime(8, 0));
+        inserirPaciente(preparo, 3, "ANA", QDate(2027, 1, 10), QTime(10, 30));
+        inserirPaciente(preparo, 4, "DANIEL");
+        vmtest::executar(preparo, "UPDATE CONFIG_RELATORIOS SET CRE_ORD_M = :O", {{"O", ordem}});
+    }
+    GravaRegistro(kChaveRegistro, true, banco_->caminho(), QStringLiteral("CaminhoBD"));
+    TfrmMenu menu;
+    QVERIFY(menu.FormCreate());
+    QList<int> lidos;
+    for (int i = 0; i < menu.lista().rowCount(); ++i)
+        lidos << menu.lista().linha(i).codigo;
+    QCOMPARE(lidos, codigos);
+    // Shown as the grid shows them: date, hours and minutes, empty for NULL.
+    const QModelIndex carlos = menu.lista().index(lidos.indexOf(2), ListaPacientes::ProxConsulta);
+    QCOMPARE(carlos.data().toString(), QStringLiteral("10/01/2027"));
+    QCOMPARE(carlos.siblingAtColumn(ListaPacientes::Hora).data().toString(), QStringLiteral("08:00"));
+    QCOMPARE(menu.lista().index(lidos.indexOf(4), ListaPacientes::ProxConsulta).data().toString(), QString());
+}
+
+void TstMenu::searchMovesTheSelection()
+{
+    {
+        db::Database preparo;
+        preparo.connect(banco_->caminho());
+        inserirPaciente(preparo, 1, "MARIA SOUZA", QDate(2027, 5, 1));
+        inserirPaciente(preparo, 2, "MARCOS LIMA", QDate(2027, 2, 1));
+        inserirPaciente(preparo, 3, "MARIANA D'AVILA", QDate(2027, 1, 1));
+        inserirPaciente(preparo, 4, "D'AVILA, JOANA");
+        inserirPaciente(preparo, 5, "PEDRO MA");
+        vmtest::executar(preparo, "UPDATE CONFIG_RELATORIOS SET CRE_ORD_M = 1");
+    }
+    GravaRegistro(kChaveRegistro, true, banco_->caminho(), QStringLiteral("CaminhoBD"));
+    TfrmMenu menu;
+    QVERIFY(menu.FormCreate());
+    menu.show();
+    auto *busca = menu.findChild<QLineEdit *>("txtBusca");
+    auto *grade = menu.findChild<QTableView *>("grdResultado");
+    auto nomeSelecionado = [&] { return menu.lista().linha(grade->currentIndex().row()).nome; };
+
+    // By appointment, the first "MA…" is MARIANA (January), not MARCOS.
+    QTest::keyClicks(busca, "ma");
+    QCOMPARE(busca->text(), QStringLiteral("MA"));
+    QCOMPARE(nomeSelecionado(), QStringLiteral("MARIANA D'AVILA"));
+    QTest::keyClicks(busca, "rc");
+    QCOMPARE(nomeSelecionado(), QStringLiteral("MARCOS LIMA"));
+    // No such name: the selection stays.
+    QTest::keyClicks(busca, "x");
+    QCOMPARE(nomeSelecionado(), QStringLiteral("MARCOS LIMA"));
+    // Blanks and apostrophes are part of the text typed.
+    busca->clear();
+    QTest::keyClicks(busca, "d'a");
+    QCOMPARE(nomeSelecionado(), QStringLiteral("D'AVILA, JOANA"));
+    busca->clear();
+    QTest::keyClicks(busca, "pedro ma");
+    QCOMPARE(nomeSelecionado(), QStringLiteral("PEDRO MA"));
+}
+
+void TstMenu::firstLetterReadsTheListAgain()
+{
+    if (!vmtest::servidorDisponivel())
+        QSKIP("the loopback Firebird server is not running (scripts/firebird-server start)");
+    GravaRegistro(kChaveRegistro, true, banco_->caminhoServidor(), QStringLiteral("CaminhoBD"));
+    TfrmMenu menu;
+    QVERIFY(menu.FormCreate());
+    menu.show();
+    QCOMPARE(menu.lista().rowCount(), 0);
+    // Another workstation adds a patient.
+    db::Database outra;
+    outra.connect(banco_->caminhoServidor());
+    inserirPaciente(outra, 1, "ZULEICA");
+    auto *busca = menu.findChild<QLineEdit *>("txtBusca");
+    QTest::keyClicks(busca, "z");
+    QCOMPARE(menu.lista().rowCount(), 1);
+    inserirPaciente(outra, 2, "ZORAIDE");
+    QTest::keyClicks(busca, "o");  // not a first letter: no re-read
+    QCOMPARE(menu.lista().rowCount(), 1);
+    busca->clear();
+    QTest::keyClicks(busca, "z");
+    QCOMPARE(menu.lista().rowCount(), 2);
+    QCOMPARE(menu.lista().linha(menu.findChild<QTableView *>("grdResultado")->currentIndex().row()).nome,
+             QStringLiteral("ZORAIDE"));
+}
+
+void TstMenu::keysMoveBetweenSearchAndList()
+{
+    GravaRegistro(kChaveRegistro, true, banco_->caminho(), QStringLiteral("CaminhoBD"));
+    TfrmMenu menu;
+    QVERIFY(menu.FormCreate());
+    menu.show();
+    QApplication::setActiveWindow(&menu);
+    auto *busca = menu.findChild<QLineEdit *>("txtBusca");
+    auto *grade = menu.findChild<QTableView *>("grdResultado");
+
+    // An empty list: Enter and a double-click open nothing.
+    grade->setFocus();
+    QTest::keyClick(grade, Qt::Key_Return);
+    QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    QVERIFY(modais_.isEmpty());
+    QVERIFY(respostas_->mensagens().isEmpty());
+
+    busca->setFocus();
+    QTest::keyClick(busca, Qt::Key_Return);
+    QVERIFY(grade->hasFocus());
+    QTest::keyClick(grade, Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(busca->hasFocus());
+}
+
+void TstMenu::aboutNewsAndHelp()
+{
+    GravaRegistro(kChaveRegistro, true, banco_->caminho(), QStringLiteral("CaminhoBD"));
+    UrlsAbertas urls;
+    QDesktopServices::setUrlHandler("file", &urls, "abrir");
+    QDesktopServices::setUrlHandler("https", &urls, "abrir");
+    QDir(banco_->pasta()).mkpath("HELP");
+    QFile pagina(banco_->pasta() + "/HELP/NOVIDADES.HTML");
+    QVERIFY(pagina.open(QIODevice::WriteOnly));
+    pagina.write("<html><body><h1>Novidades</h1><a href=\"https://example.com/x\">site</a></body></html>");
+    pagina.close();
+
+    TfrmMenu menu;
+    QVERIFY(menu.FormCreate());
+    menu.findChild<QPushButton *>("btnAjuda")->click();
+    QCOMPARE(urls.urls.value(0), QUrl::fromLocalFile(banco_->pasta() + "/HELP/INDEX.HTML"));
+
+    menu.findChild<QPushButton *>("btnSobre")->click();
+    menu.findChild<QPushButton *>("btnNews")->click();
+    QCOMPARE(modais_, (QStringList{"frmSobre|Sobre o Varimeta", "frmNews|Novidades do Varimeta"}));
+
+    TfrmSobre sobre;
+    QVERIFY(sobre.findChild<QLabel *>("lblBuild")->text() == "Build 2.0.003");
+    TfrmNews news;
+    QCOMPARE(news.size(), QSize(742, 473));
+    QVERIFY(news.navegador()->toPlainText().contains("Novidades"));
+    emit news.navegador()->anchorClicked(QUrl("https://example.com/x"));
+    QCOMPARE(urls.urls.value(1), QUrl("https://example.com/x"));
+    QDesktopServices::unsetUrlHandler("file");
+    QDesktopServices::unsetUrlHandler("https");
+}
+
+QTEST_MAIN(TstMenu)
+#include "tst_menu.moc"

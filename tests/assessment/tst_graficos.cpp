@@ -1,0 +1,279 @@
+// The patient's charts: reference curves by sex, the patient's points, the
+// weight charts with their axes and target line, and the rows they read.
+
+#include "Fixture.h"
+
+#include "assessment/Graficos.h"
+
+#include <QCategoryAxis>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <QtTest>
+
+namespace {
+
+// The four charts under one window, as the patient window holds them.
+struct Janela {
+    QWidget raiz;
+    GraficosPaciente *graficos = nullptr;
+    Janela()
+    {
+        auto criar = [this](auto *g, const char *nome) {
+            g->setObjectName(QLatin1String(nome));
+            g->setParent(&raiz);
+        };
+        criar(new GraficoIMC(GraficoIMC::Tamanho::Pequeno), "graficoP");
+        criar(new GraficoIMC(GraficoIMC::Tamanho::Grande), "graficoG");
+        criar(new GraficoPeso(GraficoPeso::Tamanho::Pequeno), "graficoAdultoP");
+        criar(new GraficoPeso(GraficoPeso::Tamanho::Grande), "graficoAdultoG");
+        graficos = new GraficosPaciente(&raiz);
+    }
+    ~Janela() { delete graficos; }
+};
+
+QList<ConsultaGrafico> tresConsultas()
+{
+    return {{QDate(2023, 3, 10), 8.25, 50, 17.1}, {QDate(2023, 9, 2), 8.7, 55, 17.9}, {QDate(2024, 4, 20), 9.4, 60, 18.6}};
+}
+
+}  // namespace
+
+class TstGraficos : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void curvasDeReferencia_data();
+    void curvasDeReferencia();
+    void curvasSemSexoFicamVazias();
+    void seriesLegendaEEixos();
+    void pontosDoPaciente();
+    void eixoDoPeso_data();
+    void eixoDoPeso();
+    void mesesRepetidosGanhamRotulosProprios();
+    void semConsultasNadaMuda();
+    void visibilidadePorIdade();
+    void leConsultasNaTransacaoDaJanela();
+};
+
+void TstGraficos::curvasDeReferencia_data()
+{
+    QTest::addColumn<QString>("sexo");
+    QTest::addColumn<QList<double>>("aos24");
+    QTest::addColumn<QList<double>>("aos240");
+    QTest::newRow("boys") << "M"
+                          << QList<double>{14.520953, 14.737319, 15.090328, 15.741642, 16.575028, 17.557188, 18.162195,
+                                           18.609481, 19.338011, 19.859858}
+                          << QList<double>{18.702737, 19.120551, 19.819101, 21.167446, 23.020294, 25.423529, 27.046068,
+                                           28.327698, 30.589643, 32.365366};
+    QTest::newRow("girls") << "F"
+                           << QList<double>{14.147347, 14.397871, 14.801341, 15.528076, 16.423397, 17.427457, 18.018206,
+                                            18.441393, 19.106235, 19.564110}
+                           << QList<double>{17.430311, 17.820090, 18.481956, 19.800176, 21.716999, 24.440096,
+                                            26.478720, 28.237271, 31.764743, 35.056751};
+}
+
+void TstGraficos::curvasDeReferencia()
+{
+    QFETCH(QString, sexo);
+    QFETCH(QList<double>, aos24);
+    QFETCH(QList<double>, aos240);
+    Janela j;
+    j.graficos->MontaCurvasIMC(sexo == "M" ? QStringLiteral("F") : QStringLiteral("M"));  // redrawn, not appended to
+    j.graficos->MontaCurvasIMC(sexo);
+    for (GraficoIMC *g : {j.graficos->graficoP(), j.graficos->graficoG()}) {
+        for (int i = 0; i < 10; ++i) {
+            const QList<QPointF> pontos = g->serie(i)->points();
+            QCOMPARE(pontos.size(), 218);
+            QCOMPARE(pontos.first(), QPointF(24, aos24[i]));
+            QCOMPARE(pontos[1].x(), 24.5);
+            QCOMPARE(pontos[2].x(), 25.5);
+            QCOMPARE(pontos[216].x(), 239.5);
+            QCOMPARE(pontos.last(), QPointF(240, aos240[i]));
+        }
+    }
+    const double inicio50 = j.graficos->graficoG()->serie(4)->points().first().y();
+    QCOMPARE(QString::number(inicio50, 'f', 2), QString(sexo == "M" ? "16.58" : "16.42"));
+}
+
+void TstGraficos::curvasSemSexoFicamVazias()
+{
+    Janela j;
+    j.graficos->MontaCurvasIMC(QStringLiteral("M"));
+    j.graficos->MontaCurvasIMC(QString());
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(j.graficos->graficoP()->serie(i)->points().isEmpty());
+}
+
+void TstGraficos::seriesLegendaEEixos()
+{
+    Janela j;
+    GraficoIMC *g = j.graficos->graficoG();
+    const QStringList titulos{"3%", "5%", "10%", "25%", "50%", "75%", "85%", "90%", "95%", "97%"};
+    const QList<QColor> legenda{Qt::red, Qt::blue, QColor(0, 128, 0), Qt::black, QColor(128, 255, 0),
+                                QColor(255, 255, 128), QColor(255, 0, 255), QColor(0, 128, 128), QColor(128, 255, 255),
+                                QColor(128, 0, 0)};
+    const QList<QColor> linha{Qt::red, Qt::blue, QColor(0, 128, 0), Qt::black, QColor(0, 255, 0), QColor(255, 255, 0),
+                              QColor(255, 0, 255), QColor(0, 128, 128), QColor(0, 255, 255), QColor(128, 0, 0)};
+    QLegend *l = g->chart()->legend();
+    QVERIFY(l->reverseMarkers());
+    QVERIFY(l->font().bold());
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(g->serie(i)->name(), titulos[i]);
+        QCOMPARE(g->serie(i)->pen().color(), linha[i]);
+        QCOMPARE(l->markers(g->serie(i)).first()->brush().color(), legenda[i]);
+        QVERIFY(!g->serie(i)->pointsVisible());
+    }
+    QVERIFY(!l->markers(g->pontosPaciente()).first()->isVisible());
+    QCOMPARE(g->chart()->series().size(), 11);
+    QCOMPARE(g->eixoIdade()->min(), 12.0);
+    QCOMPARE(g->eixoIdade()->max(), 240.0);
+    QCOMPARE(g->eixoIdade()->tickInterval(), 12.0);
+    QCOMPARE(g->eixoIdade()->titleText(), QStringLiteral("Idade (meses)"));
+    QCOMPARE(g->eixoIMC()->min(), 0.0);
+    QCOMPARE(g->eixoIMC()->max(), 35.0);
+    QCOMPARE(g->eixoIMC()->titleText(), QStringLiteral("IMC(kg/m2)"));
+    QCOMPARE(g->linhasTitulo(), (QStringList{"Gráfico de Crescimento IMC", "[ ]", ""}));
+    QCOMPARE(g->rodape(), QStringLiteral("Varimeta"));
+    QCOMPARE(j.graficos->graficoP()->linhasTitulo(), QStringList{QString()});
+    QCOMPARE(j.graficos->graficoAdultoP()->linhasTitulo(), QStringList{"Data da Consulta x Peso"});
+    QCOMPARE(j.graficos->graficoAdultoG()->linhasTitulo(), (QStringList{"Data da Consulta x Peso", "[ ]"}));
+    QCOMPARE(j.graficos->graficoAdultoG()->eixoConsultas()->titleText(), QStringLiteral("Data da Consulta"));
+    QCOMPARE(j.graficos->graficoAdultoG()->eixoPeso()->titleText(), QStringLiteral("Peso (Kg)"));
+    QVERIFY(!j.graficos->graficoAdultoG()->chart()->legend()->isVisible());
+}
+
+void TstGraficos::pontosDoPaciente()
+{
+    Janela j;
+    const QString titulo = linhaTituloGrafico("20/04/2024", "60", "150");
+    QCOMPARE(titulo, QStringLiteral("[Data: 20/04/2024  -  Peso: 60 Kg  -  Altura: 150 cm]"));
+    j.graficos->MontaGraficoIMC(tresConsultas(), "48", titulo);
+
+    for (GraficoIMC *g : {j.graficos->graficoP(), j.graficos->graficoG()})
+        QCOMPARE(g->pontosPaciente()->points(), (QList<QPointF>{{99, 17.1}, {104.4, 17.9}, {112.8, 18.6}}));
+    QCOMPARE(j.graficos->graficoG()->linhasTitulo().at(1), titulo);
+    QCOMPARE(j.graficos->graficoAdultoG()->linhasTitulo().at(1), titulo);
+    QCOMPARE(j.graficos->graficoP()->linhasTitulo(), QStringList{QString()});
+
+    for (GraficoPeso *g : {j.graficos->graficoAdultoP(), j.graficos->graficoAdultoG()}) {
+        QCOMPARE(g->serie(0)->points(), (QList<QPointF>{{1, 50}, {2, 55}, {3, 60}}));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(g->serie(0)->pointConfiguration(i).value(QXYSeries::PointConfiguration::Color).value<QColor>(),
+                     QColor(128, 0, 0));
+        QCOMPARE(g->eixoConsultas()->categoriesLabels(), (QStringList{"03/2023", "09/2023", "04/2024"}));
+        QCOMPARE(g->eixoConsultas()->endValue("09/2023"), 2.0);
+        QCOMPARE(g->eixoConsultas()->min(), 1.0);
+        QCOMPARE(g->eixoConsultas()->max(), 3.5);
+        QCOMPARE(g->serie(1)->points(), (QList<QPointF>{{0, 48}, {3.5, 48}}));
+        QCOMPARE(g->serie(1)->pen().color(), QColor(0, 128, 0));
+        QCOMPARE(g->serie(1)->pen().width(), 2);
+    }
+
+    // A second patient load replaces, never appends.
+    j.graficos->MontaGraficoIMC(tresConsultas().mid(0, 1), "48", titulo);
+    QCOMPARE(j.graficos->graficoG()->pontosPaciente()->count(), 1);
+    QCOMPARE(j.graficos->graficoAdultoG()->serie(0)->count(), 1);
+    QCOMPARE(j.graficos->graficoAdultoG()->eixoConsultas()->categoriesLabels(), QStringList{"03/2023"});
+    QCOMPARE(j.graficos->graficoAdultoG()->eixoConsultas()->max(), 1.5);
+
+    j.graficos->limparPontosPaciente();
+    QCOMPARE(j.graficos->graficoP()->pontosPaciente()->count(), 0);
+    QCOMPARE(j.graficos->graficoAdultoP()->serie(0)->count(), 0);
+}
+
+void TstGraficos::eixoDoPeso_data()
+{
+    QTest::addColumn<QString>("alvo");
+    QTest::addColumn<double>("minimo");
+    QTest::addColumn<double>("maximo");
+    QTest::newRow("target 48") << "48" << 45.0 << 65.0;
+    QTest::newRow("target 30") << "30" << 25.0 << 65.0;
+    QTest::newRow("no target") << "0" << -5.0 << 65.0;
+    QTest::newRow("empty target") << "" << -5.0 << 65.0;
+    QTest::newRow("target above the weights") << "70" << 45.0 << 65.0;
+    QTest::newRow("target exactly 5 below") << "45" << 40.0 << 65.0;
+}
+
+void TstGraficos::eixoDoPeso()
+{
+    QFETCH(QString, alvo);
+    QFETCH(double, minimo);
+    QFETCH(double, maximo);
+    Janela j;
+    j.graficos->MontaGraficoIMC(tresConsultas(), alvo, QString());
+    QCOMPARE(j.graficos->graficoAdultoG()->eixoPeso()->min(), minimo);
+    QCOMPARE(j.graficos->graficoAdultoG()->eixoPeso()->max(), maximo);
+    QCOMPARE(j.graficos->graficoAdultoP()->eixoPeso()->min(), minimo);
+}
+
+void TstGraficos::mesesRepetidosGanhamRotulosProprios()
+{
+    Janela j;
+    j.graficos->MontaGraficoIMC({{QDate(2024, 5, 2), 30, 70, 24}, {QDate(2024, 5, 30), 30, 69, 23.8}}, "0", QString());
+    const QStringList rotulos = j.graficos->graficoAdultoG()->eixoConsultas()->categoriesLabels();
+    QCOMPARE(rotulos.size(), 2);
+    QCOMPARE(rotulos[0].trimmed(), QStringLiteral("05/2024"));
+    QCOMPARE(rotulos[1].trimmed(), QStringLiteral("05/2024"));
+}
+
+void TstGraficos::semConsultasNadaMuda()
+{
+    Janela j;
+    j.graficos->MontaGraficoIMC(tresConsultas(), "48", QStringLiteral("[Data: x]"));
+    j.graficos->MontaGraficoIMC({}, "48", QStringLiteral("[Data: y]"));
+    QCOMPARE(j.graficos->graficoG()->pontosPaciente()->count(), 3);
+    QCOMPARE(j.graficos->graficoG()->linhasTitulo().at(1), QStringLiteral("[Data: x]"));
+}
+
+void TstGraficos::visibilidadePorIdade()
+{
+    Janela j;
+    j.graficos->mostrarPorIdade(17);
+    QVERIFY(!j.graficos->graficoP()->isHidden());
+    QVERIFY(!j.graficos->graficoG()->isHidden());
+    QVERIFY(j.graficos->graficoAdultoP()->isHidden());
+    QVERIFY(j.graficos->graficoAdultoG()->isHidden());
+    j.graficos->mostrarPorIdade(18);
+    QVERIFY(j.graficos->graficoP()->isHidden());
+    QVERIFY(j.graficos->graficoG()->isHidden());
+    QVERIFY(!j.graficos->graficoAdultoP()->isHidden());
+    QVERIFY(!j.graficos->graficoAdultoG()->isHidden());
+}
+
+void TstGraficos::leConsultasNaTransacaoDaJanela()
+{
+    vmtest::BancoTeste b;
+    db::Database banco;
+    banco.connect(b.caminho());
+    vmtest::executar(banco, "INSERT INTO PACIENTES (PAC_COD__, PAC_INC__, PAC_NAS__, PAC_SEX__, PAC_COR__) "
+                            "VALUES (7, '01/01/2020', '01/01/2010', 'F', 'BRANCO')");
+    vmtest::executar(banco, "INSERT INTO PACIENTES (PAC_COD__, PAC_INC__, PAC_NAS__, PAC_SEX__, PAC_COR__) "
+                            "VALUES (8, '01/01/2020', '01/01/2012', 'M', 'BRANCO')");
+    vmtest::executar(banco, "INSERT INTO CONSULTAS (CON_COD__, CON_PAC__, CON_DAT__, CON_PES__, CON_IMC__) "
+                            "VALUES (2, 7, '07/02/2020', 31, 17.5)");
+    vmtest::executar(banco, "INSERT INTO CONSULTAS (CON_COD__, CON_PAC__, CON_DAT__, CON_PES__, CON_IMC__) "
+                            "VALUES (1, 7, '01/01/2018', 27, 16.9)");
+    vmtest::executar(banco, "INSERT INTO CONSULTAS (CON_COD__, CON_PAC__, CON_DAT__, CON_PES__) "
+                            "VALUES (3, 8, '01/01/2020', 40)");
+
+    db::Transaction tr(banco);
+    // A consultation not yet confirmed belongs to the chart of its window.
+    db::Query(tr, "INSERT INTO CONSULTAS (CON_COD__, CON_PAC__, CON_DAT__) VALUES (4, 7, '01/01/2021')").exec();
+    const QList<ConsultaGrafico> c = lerConsultasGrafico(tr, 7);
+    QCOMPARE(c.size(), 3);
+    QCOMPARE(c[0].data, QDate(2018, 1, 1));
+    QCOMPARE(c[0].peso, 27.0);
+    QCOMPARE(c[0].imc, 16.9);
+    QCOMPARE(c[0].idade, 2922.0 / 365.25);
+    QCOMPARE(c[1].data, QDate(2020, 7, 2));
+    QCOMPARE(c[2].data, QDate(2021, 1, 1));
+    QCOMPARE(c[2].peso, 0.0);  // NULL reads as 0
+    tr.rollback();
+    QVERIFY(lerConsultasGrafico(tr, 99).isEmpty());
+}
+
+QTEST_MAIN(TstGraficos)
+#include "tst_graficos.moc"
