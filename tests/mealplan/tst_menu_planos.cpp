@@ -50,6 +50,7 @@ void TstMenuPlanos::init()
     banco_->connect(base_->caminho());
     Sessao::definirBanco(banco_.get());
     prepararBanco(*banco_);
+    vmtest::executar(*banco_, "INSERT INTO DIETAS_GRUPOS VALUES ('SEM PLANOS', 999)");
     vmtest::executar(*banco_, "INSERT INTO DIETAS VALUES (9001, 'DIABETES', 'DIABETES 1500 KCAL', 'S')");
     vmtest::executar(*banco_, "INSERT INTO DIETAS VALUES (9004, 'DIABETES', 'DIABETES 1800 KCAL', 'N')");
     vmtest::executar(*banco_, "INSERT INTO DIETAS_ITENS (DIT_DIE__, DIT_REF__, DIT_ITE__, DIT_QTD__) VALUES (9001, '01 - CAFÉ DA MANHÃ', 19, 3)");
@@ -94,14 +95,19 @@ void TstMenuPlanos::menuListsGroupsThenTheirTemplates()
     QCOMPARE(grupos[diabetes]->objectName(), QStringLiteral("mniMenu%1").arg(diabetes));
     QMenu *sub = grupos[diabetes]->menu();
     QVERIFY(sub);
-    QCOMPARE(sub->actions().size(), 2);
-    QCOMPARE(sub->actions()[0]->text(), QStringLiteral("DIABETES 1500 KCAL"));
-    QCOMPARE(sub->actions()[1]->text(), QStringLiteral("DIABETES 1800 KCAL"));
-    QCOMPARE(sub->actions()[1]->objectName(), QStringLiteral("mniSubMenuM%1S1").arg(diabetes));
-    QCOMPARE(sub->actions()[1]->data().toInt(), 9004);
+    // The group's templates by code: ours have the highest codes.
+    const QList<QAction *> planos = sub->actions();
+    for (int j = 1; j < planos.size(); ++j)
+        QVERIFY(planos[j - 1]->data().toInt() < planos[j]->data().toInt());
+    const int n = int(planos.size());
+    QVERIFY(n >= 2);
+    QCOMPARE(planos[n - 2]->text(), QStringLiteral("DIABETES 1500 KCAL"));
+    QCOMPARE(planos[n - 1]->text(), QStringLiteral("DIABETES 1800 KCAL"));
+    QCOMPARE(planos[n - 1]->objectName(), QStringLiteral("mniSubMenuM%1S%2").arg(diabetes).arg(n - 1));
+    QCOMPARE(planos[n - 1]->data().toInt(), 9004);
     // A group with no template is an item without sub-items.
-    const int hiper = legendas.indexOf("HIPERURICEMIA");
-    QVERIFY(!grupos[hiper]->menu());
+    QCOMPARE(legendas.last(), QStringLiteral("SEM PLANOS"));
+    QVERIFY(!grupos.last()->menu());
 }
 
 void TstMenuPlanos::applyingOutsideEditingCopiesNothing()

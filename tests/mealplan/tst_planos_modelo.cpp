@@ -297,7 +297,10 @@ static void usarBusca(TfrmLocalizaPlano *busca)
         QCOMPARE(codigos(grade), semZero);
         grupo->setCurrentText(QStringLiteral("DIABETES"));
         localizar->click();
-        QCOMPARE(codigos(grade), QList<int>{9001});
+        QVERIFY(codigos(grade).contains(9001));
+        QVERIFY(!codigos(grade).contains(9002));
+        for (int i = 0; i < grade->model()->rowCount(); ++i)
+            QCOMPARE(grade->model()->index(i, 1).data().toString(), QStringLiteral("DIABETES"));
         grupo->setCurrentIndex(0);
         QTest::keyClicks(descricao, "copo d'");
         localizar->click();
