@@ -32,6 +32,8 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
+namespace plano { class PainelPlano; }
+
 class TfrmPaciente : public QDialog {
     Q_OBJECT
 
@@ -198,6 +200,7 @@ private:
 
     // Plan page.
     QWidget *pnlPlano;
+    plano::PainelPlano *painelPlano_;
     QComboBox *cboCardapio;
     QPushButton *btnImprimePlano, *btnImprimeCardapio;
 
