@@ -4,6 +4,7 @@
 #include "common/Mensagens.h"
 #include "common/Modal.h"
 #include "patient/TfrmPaciente.h"
+#include "settings/TfrmConfig.h"
 
 namespace {
 
@@ -36,7 +37,11 @@ void IncluirNovoPaciente(QWidget *pai)
 
 void AbrirPesquisas(QWidget *pai) { emBreve(pai); }
 
-void AbrirConfiguracoes(QWidget *pai) { emBreve(pai); }
+void AbrirConfiguracoes(QWidget *pai)
+{
+    TfrmConfig janela(pai);
+    Modal::executar(janela);
+}
 
 void AbrirBackup(QWidget *pai) { emBreve(pai); }
 

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void closingAsksAndNoKeepsTheWindow();
     void listOrderFollowsTheSettings_data();
     void listOrderFollowsTheSettings();
+    void orderChangeWaitsForTheNextConnection();
     void searchMovesTheSelection();
     void firstLetterReadsTheListAgain();
     void keysMoveBetweenSearchAndList();
@@ -217,6 +218,30 @@ void TstMenu::listOrderFollowsTheSettings()
     QCOMPARE(carlos.data().toString(), QStringLiteral("10/01/2027"));
     QCOMPARE(carlos.siblingAtColumn(ListaPacientes::Hora).data().toString(), QStringLiteral("08:00"));
     QCOMPARE(menu.lista().index(lidos.indexOf(4), ListaPacientes::ProxConsulta).data().toString(), QString());
+}
+
+void TstMenu::orderChangeWaitsForTheNextConnection()
+{
+    {
+        db::Database preparo;
+        preparo.connect(banco_->caminho());
+        inserirPaciente(preparo, 1, "ANA", QDate(2027, 3, 1));
+        inserirPaciente(preparo, 2, "BIA", QDate(2027, 1, 1));
+    }
+    GravaRegistro(kChaveRegistro, true, banco_->caminho(), QStringLiteral("CaminhoBD"));
+    TfrmMenu menu;
+    QVERIFY(menu.FormCreate());
+    Modal::definirExecutor([&](QDialog &) {
+        // The settings window changes the order to "by next appointment".
+        vmtest::executar(menu.banco(), "UPDATE CONFIG_RELATORIOS SET CRE_ORD_M = 1");
+        return int(QDialog::Accepted);
+    });
+    menu.findChild<QPushButton *>("btnConfiguracoes")->click();
+    QCOMPARE(menu.lista().linha(0).nome, QStringLiteral("ANA"));  // refreshed, same order
+    menu.banco().disconnect();
+    menu.banco().connect(banco_->caminho());
+    menu.BancoDeDadosAfterConnect();
+    QCOMPARE(menu.lista().linha(0).nome, QStringLiteral("BIA"));
 }
 
 void TstMenu::searchMovesTheSelection()
