@@ -2,6 +2,9 @@
 
 #include "assessment/TabelasReferencia.h"
 #include "common/Mensagens.h"
+#include "common/Modal.h"
+#include "patient/TfrmPaciente.h"
+#include "settings/TfrmConfig.h"
 
 namespace {
 
@@ -14,13 +17,31 @@ void emBreve(QWidget *pai)
 
 void PreencherTabelasDeReferencia() { Avaliacao::PreencherTabelasReferencia(); }
 
-void AbrirJanelaPaciente(QWidget *pai, int, const QString &) { emBreve(pai); }
+void AbrirJanelaPaciente(QWidget *pai, int codigo, const QString &nome)
+{
+    TfrmPaciente janela(pai);
+    janela.SelecionarPaciente(codigo);
+    janela.setWindowTitle(nome);
+    Modal::executar(janela);
+}
 
-void IncluirNovoPaciente(QWidget *pai) { emBreve(pai); }
+void IncluirNovoPaciente(QWidget *pai)
+{
+    TfrmPaciente janela(pai);
+    janela.MudaEstadoCamposPacientes(false);
+    // A refused insert (another workstation took the same code) reaches the
+    // error box and the window is not shown.
+    janela.InserirPaciente();
+    Modal::executar(janela);
+}
 
 void AbrirPesquisas(QWidget *pai) { emBreve(pai); }
 
-void AbrirConfiguracoes(QWidget *pai) { emBreve(pai); }
+void AbrirConfiguracoes(QWidget *pai)
+{
+    TfrmConfig janela(pai);
+    Modal::executar(janela);
+}
 
 void AbrirBackup(QWidget *pai) { emBreve(pai); }
 

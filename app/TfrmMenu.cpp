@@ -366,7 +366,7 @@ void TfrmMenu::grdResultadoDblClick() { AbrirPacienteSelecionado(); }
 
 void TfrmMenu::btnIncluirClick()
 {
-    IncluirNovoPaciente(this);
+    protegido([&] { IncluirNovoPaciente(this); }, this);
     retornarABusca();
 }
 

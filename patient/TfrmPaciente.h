@@ -36,6 +36,8 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
+namespace plano { class PainelPlano; }
+
 class TfrmPaciente : public QDialog {
     Q_OBJECT
 
@@ -186,6 +188,7 @@ private:
 
     // Plan page.
     QWidget *pnlPlano;
+    plano::PainelPlano *painelPlano_;
     QComboBox *cboCardapio;
     QPushButton *btnImprimePlano, *btnImprimeCardapio;
 

@@ -4,19 +4,20 @@
 
 #include "TfrmPaciente.h"
 
-#include <QWidget>
+#include "mealplan/PainelPlano.h"
 
-// Reopens the plan list of the current consultation (CodigoConsultaAtual(),
-// 0 when there is none) in pnlPlano, inside Transacao(); after every
-// selection of the sheet.
-void TfrmPaciente::AbrirPlano() {}
+// Reopens the plan list of the current consultation after every selection
+// of the sheet; with no consultation the plan shows no lines.
+void TfrmPaciente::AbrirPlano()
+{
+    if (codigoConsultaAtual_ > 0)
+        painelPlano_->abrir(codigoConsultaAtual_);
+    else
+        painelPlano_->fechar();
+}
 
 // Puts the focus in the plan grid (alter, confirm and cancel on the plan page).
-void TfrmPaciente::FocaGradePlano()
-{
-    if (QWidget *primeiro = pnlPlano->nextInFocusChain(); primeiro && pnlPlano->isAncestorOf(primeiro))
-        primeiro->setFocus();
-}
+void TfrmPaciente::FocaGradePlano() { painelPlano_->grade()->setFocus(); }
 
 // The closing chooser, after a consultation is confirmed.
 void TfrmPaciente::AbrirConfirmaConsulta(const QString &, const QString &) {}

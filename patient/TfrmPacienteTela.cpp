@@ -7,6 +7,8 @@
 #include "Entradas.h"
 #include "assessment/Graficos.h"
 #include "common/Cores.h"
+#include "mealplan/MenuPlanos.h"
+#include "mealplan/PainelPlano.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -512,10 +514,16 @@ QWidget *TfrmPaciente::MontaPaginaPlano()
     barra->addWidget(btnImprimePlano);
     barra->addWidget(btnImprimeCardapio);
 
-    // The plan panel of the current consultation is put in here.
+    // The plan of the current consultation: changed only while the
+    // consultation is edited, in the window's transaction; its list carries
+    // the template menu, which also sets the cardápio.
     pnlPlano = criar<QWidget>(pagina, "pnlPlano");
     auto *lp = new QVBoxLayout(pnlPlano);
     lp->setContentsMargins(0, 0, 0, 0);
+    painelPlano_ = new plano::PainelPlano(plano::Dono::Consulta, transacao_, pnlPlano);
+    painelPlano_->definirEdicao([this] { return editandoConsulta_; });
+    lp->addWidget(painelPlano_);
+    new plano::MenuPlanos(*painelPlano_, cboCardapio);
 
     layout->addLayout(barra);
     layout->addWidget(pnlPlano, 1);

@@ -6,7 +6,9 @@
 #include "app/TfrmNews.h"
 #include "app/TfrmSobre.h"
 #include "common/Modal.h"
+#include "common/Sessao.h"
 #include "common/Registro.h"
+#include "patient/TfrmPaciente.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -54,10 +56,14 @@ private Q_SLOTS:
     void closingAsksAndNoKeepsTheWindow();
     void listOrderFollowsTheSettings_data();
     void listOrderFollowsTheSettings();
+    void orderChangeWaitsForTheNextConnection();
     void searchMovesTheSelection();
     void firstLetterReadsTheListAgain();
     void keysMoveBetweenSearchAndList();
     void aboutNewsAndHelp();
+    void openingAPatientFromTheList();
+    void newPatientFromTheCommand();
+    void twoStationsCreatingAPatientAtOnce();
 
 private:
     std::unique_ptr<vmtest::BancoTeste> banco_;
@@ -214,6 +220,30 @@ void TstMenu::listOrderFollowsTheSettings()
     QCOMPARE(menu.lista().index(lidos.indexOf(4), ListaPacientes::ProxConsulta).data().toString(), QString());
 }
 
+void TstMenu::orderChangeWaitsForTheNextConnection()
+{
+    {
+        db::Database preparo;
+        preparo.connect(banco_->caminho());
+        inserirPaciente(preparo, 1, "ANA", QDate(2027, 3, 1));
+        inserirPaciente(preparo, 2, "BIA", QDate(2027, 1, 1));
+    }
+    GravaRegistro(kChaveRegistro, true, banco_->caminho(), QStringLiteral("CaminhoBD"));
+    TfrmMenu menu;
+    QVERIFY(menu.FormCreate());
+    Modal::definirExecutor([&](QDialog &) {
+        // The settings window changes the order to "by next appointment".
+        vmtest::executar(menu.banco(), "UPDATE CONFIG_RELATORIOS SET CRE_ORD_M = 1");
+        return int(QDialog::Accepted);
+    });
+    menu.findChild<QPushButton *>("btnConfiguracoes")->click();
+    QCOMPARE(menu.lista().linha(0).nome, QStringLiteral("ANA"));  // refreshed, same order
+    menu.banco().disconnect();
+    menu.banco().connect(banco_->caminho());
+    menu.BancoDeDadosAfterConnect();
+    QCOMPARE(menu.lista().linha(0).nome, QStringLiteral("BIA"));
+}
+
 void TstMenu::searchMovesTheSelection()
 {
     {
@@ -332,6 +362,102 @@ void TstMenu::aboutNewsAndHelp()
     QCOMPARE(urls.urls.value(1), QUrl("https://example.com/x"));
     QDesktopServices::unsetUrlHandler("file");
     QDesktopServices::unsetUrlHandler("https");
+}
+
+void TstMenu::openingAPatientFromTheList()
+{
+    {
+        db::Database preparo;
+        preparo.connect(banco_->caminho());
+        inserirPaciente(preparo, 1, "ANA D'AVILA");
+        inserirPaciente(preparo, 2, "BRUNO");
+    }
+    GravaRegistro(kChaveRegistro, true, banco_->caminho(), QStringLiteral("CaminhoBD"));
+    TfrmMenu menu;
+    QVERIFY(menu.FormCreate());
+    menu.show();
+    QApplication::setActiveWindow(&menu);
+    auto *busca = menu.findChild<QLineEdit *>("txtBusca");
+    auto *grade = menu.findChild<QTableView *>("grdResultado");
+    QList<int> codigos;
+    Modal::definirExecutor([&](QDialog &janela) {
+        auto *paciente = qobject_cast<TfrmPaciente *>(&janela);
+        modais_ << janela.windowTitle();
+        codigos << (paciente ? paciente->CodigoPaciente() : -1);
+        return int(QDialog::Rejected);
+    });
+
+    QTest::keyClicks(busca, "br");
+    QTest::keyClick(busca, Qt::Key_Return);
+    QTest::keyClick(grade, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(modais_, QStringList{"BRUNO"});
+    // Back from the window: the search is empty and focused.
+    QVERIFY(busca->text().isEmpty());
+    QVERIFY(busca->hasFocus());
+
+    grade->selectRow(0);
+    QTest::keyClick(grade, Qt::Key_Enter);
+    const QRect linha = grade->visualRect(menu.lista().index(1, ListaPacientes::Nome));
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, linha.center());
+    QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, linha.center());
+    QCOMPARE(modais_, (QStringList{"BRUNO", "ANA D'AVILA", "BRUNO"}));
+    QCOMPARE(codigos, (QList<int>{2, 1, 2}));
+}
+
+void TstMenu::newPatientFromTheCommand()
+{
+    GravaRegistro(kChaveRegistro, true, banco_->caminho(), QStringLiteral("CaminhoBD"));
+    TfrmMenu menu;
+    QVERIFY(menu.FormCreate());
+    menu.show();
+    bool editando = false;
+    Modal::definirExecutor([&](QDialog &janela) {
+        auto *paciente = qobject_cast<TfrmPaciente *>(&janela);
+        editando = paciente && paciente->EditandoPaciente() && paciente->CodigoPaciente() == 1;
+        // The user names the patient and confirms.
+        janela.findChild<QLineEdit *>("txtNome")->setText("CLARA");
+        janela.findChild<QPushButton *>("btnConfirmar")->click();
+        return int(QDialog::Accepted);
+    });
+    menu.findChild<QPushButton *>("btnIncluir")->click();
+    QVERIFY(editando);
+    QVERIFY2(respostas_->mensagens().isEmpty(), qPrintable(respostas_->textos().join('|')));
+    // The list shows the new patient at once.
+    QCOMPARE(menu.lista().rowCount(), 1);
+    QCOMPARE(menu.lista().linha(0).nome, QStringLiteral("CLARA"));
+}
+
+void TstMenu::twoStationsCreatingAPatientAtOnce()
+{
+    if (!vmtest::servidorDisponivel())
+        QSKIP("the loopback Firebird server is not running (scripts/firebird-server start)");
+    GravaRegistro(kChaveRegistro, true, banco_->caminhoServidor(), QStringLiteral("CaminhoBD"));
+    TfrmMenu estacao1, estacao2;
+    QVERIFY(estacao1.FormCreate());
+    QVERIFY(estacao2.FormCreate());
+    int abertas = 0;
+    Modal::definirExecutor([&](QDialog &janela) {
+        ++abertas;
+        if (abertas == 1) {
+            // While the first station's new patient is still uncommitted,
+            // the second station begins one too and computes the same code.
+            Sessao::definirBanco(&estacao2.banco());
+            estacao2.findChild<QPushButton *>("btnIncluir")->click();
+            Sessao::definirBanco(&estacao1.banco());
+            janela.findChild<QLineEdit *>("txtNome")->setText("PRIMEIRA");
+            janela.findChild<QPushButton *>("btnConfirmar")->click();
+        }
+        return int(QDialog::Accepted);
+    });
+    Sessao::definirBanco(&estacao1.banco());
+    estacao1.findChild<QPushButton *>("btnIncluir")->click();
+    QCOMPARE(abertas, 1);  // the second station's window was never shown
+    QCOMPARE(respostas_->mensagens().size(), 1);
+    QCOMPARE(respostas_->mensagens()[0].tipo, Mensagens::Tipo::Erro);
+    QVERIFY2(respostas_->ultima().contains("PK_PACIENTES") || respostas_->ultima().contains("lock conflict"),
+             qPrintable(respostas_->ultima()));
+    QCOMPARE(vmtest::consultar(estacao1.banco(), "SELECT COUNT(*) FROM PACIENTES").asInt(), 1);
+    QCOMPARE(vmtest::consultar(estacao1.banco(), "SELECT PAC_NOM__ FROM PACIENTES").asString(), QStringLiteral("PRIMEIRA"));
 }
 
 QTEST_MAIN(TstMenu)

@@ -40,7 +40,7 @@ int linhasDoPlano(db::Transaction &tr, int consulta)
     return db::Query::scalar(tr, "SELECT COUNT(*) FROM CONSULTAS_PLANO WHERE PLA_CON__ = :C", {{"C", consulta}}).asInt();
 }
 
-QStringList plano(db::Transaction &tr, int consulta)
+QStringList conteudoDoPlano(db::Transaction &tr, int consulta)
 {
     db::Query q(tr, "SELECT PLA_REF__, PLA_ITE__, PLA_QTD__ FROM CONSULTAS_PLANO WHERE PLA_CON__ = :C ORDER BY PLA_COD__");
     q.bind("C", consulta);
@@ -195,7 +195,7 @@ void TstPacienteConsulta::novaConsultaCopiaPlanoECardapioECancelarDesfaz()
     QCOMPARE(controle<QLabel>(janela, "lblDataA2")->text(), QStringLiteral("01/03/2024"));
     QCOMPARE(campo(janela, "txtIdade1")->text(), QStringLiteral("10"));
     QCOMPARE(controle<QComboBox>(janela, "cboCardapio")->currentText(), QStringLiteral("DIABETES"));
-    QCOMPARE(plano(janela.Transacao(), nova), plano(janela.Transacao(), 1));
+    QCOMPARE(conteudoDoPlano(janela.Transacao(), nova), conteudoDoPlano(janela.Transacao(), 1));
     QCOMPARE(QApplication::focusWidget(), campo(janela, "txtPeso1"));
     QCOMPARE(contar(a.banco(), "SELECT COUNT(*) FROM CONSULTAS"), 1);  // nothing committed
 
@@ -260,7 +260,7 @@ void TstPacienteConsulta::novaConsultaAnteriorAMaisRecente()
     QCOMPARE(controle<QLabel>(janela, "lblDataA1")->text(), QStringLiteral("01/04/2024"));
     QCOMPARE(controle<QLabel>(janela, "lblDataA2")->text(), QStringLiteral("01/03/2024"));
     QCOMPARE(controle<QComboBox>(janela, "cboCardapio")->currentText(), QStringLiteral("DIABETES"));
-    QCOMPARE(plano(janela.Transacao(), nova), QStringList{"05 - JANTAR/21/1"});
+    QCOMPARE(conteudoDoPlano(janela.Transacao(), nova), QStringList{"05 - JANTAR/21/1"});
 
     clicar(janela, "btnConfirmaConsulta");
     QCOMPARE(janela.CodigoConsultaAtual(), 1);

@@ -1,0 +1,313 @@
+// The settings window against a real database and a registry of its own:
+// the three sections' alter / confirm / cancel, the logo, the location, the
+// extra-field check boxes, the closing guard and two workstations.
+
+#include "Fixture.h"
+
+#include "common/Registro.h"
+#include "common/Sessao.h"
+#include "mealplan/PaginaPlanos.h"
+#include "settings/ConfigRelatorios.h"
+#include "settings/TfrmConfig.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstConfig : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void blankLogoIsOnePixel24BitBitmap();
+    void opensReadOnlyWithRowAndLocation();
+    void generalConfirmWritesRowAndLocation();
+    void generalCancelRestoresEverything();
+    void emptyLogoIsStoredAsBlankBitmap();
+    void loadedLogoIsStoredAsTheFileHasIt();
+    void extraSectionsWriteFlagsAndNames();
+    void extraCheckBoxesFocusOrEmptyTheirName();
+    void emptyTableGetsTheRowInserted();
+    void leavingWhileEditingIsRefused_data();
+    void leavingWhileEditingIsRefused();
+    void secondStationGetsLockConflictAndCanCancel();
+
+private:
+    std::unique_ptr<vmtest::BancoTeste> base_;
+    std::unique_ptr<db::Database> banco_;
+    std::unique_ptr<TfrmConfig> janela_;
+
+    template <typename T = QWidget>
+    T *w(const char *nome) { return janela_->findChild<T *>(QString::fromLatin1(nome)); }
+    void clicar(const char *nome) { w<QPushButton>(nome)->click(); }
+    void abrir()
+    {
+        janela_ = std::make_unique<TfrmConfig>();
+        janela_->show();
+    }
+    db::Field coluna(const char *nome)
+    {
+        return vmtest::consultar(*banco_, QStringLiteral("SELECT %1 FROM CONFIG_RELATORIOS").arg(QLatin1String(nome)));
+    }
+};
+
+void TstConfig::init()
+{
+    vmtest::registroTemporario();
+    base_ = std::make_unique<vmtest::BancoTeste>();
+    banco_ = std::make_unique<db::Database>();
+    banco_->connect(base_->caminho());
+    Sessao::definirBanco(banco_.get());
+    GravaRegistro(kChaveRegistro, true, QStringLiteral("localhost:/srv/Dados/DADOS.FDB"), QStringLiteral("CaminhoBD"));
+    vmtest::executar(*banco_, "UPDATE CONFIG_RELATORIOS SET CRE_E2A_U = '1', CRE_E2A_N = 'PESCOÇO', CRE_ORD_M = 0, CRE_LOG__ = NULL");
+    abrir();
+}
+
+void TstConfig::cleanup()
+{
+    TfrmConfig::definirSeletorArquivo({});
+    janela_.reset();
+    banco_.reset();
+    base_.reset();
+}
+
+void TstConfig::blankLogoIsOnePixel24BitBitmap()
+{
+    const QByteArray b = config::logoBranco();
+    QCOMPARE(b.size(), 58);
+    QVERIFY(b.startsWith("BM"));
+    QCOMPARE(qFromLittleEndian<quint16>(b.constData() + 28), quint16(24));
+    QCOMPARE(qFromLittleEndian<quint32>(b.constData() + 38), quint32(11811));
+    QCOMPARE(qFromLittleEndian<quint32>(b.constData() + 42), quint32(11811));
+    const QImage i = QImage::fromData(b, "BMP");
+    QCOMPARE(i.size(), QSize(1, 1));
+    QCOMPARE(i.pixelColor(0, 0), QColor(Qt::white));
+    QCOMPARE(i.dotsPerMeterX(), 11811);
+}
+
+void TstConfig::opensReadOnlyWithRowAndLocation()
+{
+    QCOMPARE(janela_->windowTitle(), QStringLiteral("Configurações Gerais do Sistema"));
+    auto *paginas = w<QTabWidget>("pgcConfig");
+    QCOMPARE(paginas->count(), 3);
+    QCOMPARE(paginas->currentIndex(), 0);
+    QCOMPARE(paginas->tabText(1), QStringLiteral("       Configuração dos Planos de  Alimentação      "));
+    QCOMPARE(w<QPlainTextEdit>("txtCabecalho")->toPlainText(), coluna("CRE_CAB__").asString());
+    QVERIFY(w<QPlainTextEdit>("txtCabecalho")->isReadOnly());
+    QVERIFY(w<QLineEdit>("txtCaminhoBD")->isReadOnly());
+    QCOMPARE(w<QLineEdit>("txtCaminhoBD")->text(), QStringLiteral("localhost:/srv/Dados/DADOS.FDB"));
+    QVERIFY(w<QCheckBox>("chkExtraA2")->isChecked());
+    QVERIFY(!w<QCheckBox>("chkExtraA1")->isChecked());
+    QCOMPARE(w<QLineEdit>("txtExtraA2")->text(), QStringLiteral("PESCOÇO"));
+    QVERIFY(w<QLineEdit>("txtExtraA2")->isReadOnly());
+    QVERIFY(w<QRadioButton>("rdbNome")->isChecked());
+    QVERIFY(!w<QAction>("mniRetirarFoto")->isEnabled());
+    QVERIFY(!w<QPushButton>("btnConfirmarGeral")->isVisible());
+    // A click on a read-only check box changes nothing.
+    QTest::mouseClick(w("chkExtraA1"), Qt::LeftButton);
+    QVERIFY(!w<QCheckBox>("chkExtraA1")->isChecked());
+}
+
+void TstConfig::generalConfirmWritesRowAndLocation()
+{
+    clicar("btnAlterarGeral");
+    QVERIFY(janela_->editando(TfrmConfig::Geral));
+    QVERIFY(w<QPushButton>("btnConfirmarGeral")->isVisible());
+    QVERIFY(!w<QPushButton>("btnAlterarAntropometria")->isEnabled());
+    QCOMPARE(janela_->focusWidget(), w("txtCabecalho"));
+    w<QPlainTextEdit>("txtCabecalho")->setPlainText(QStringLiteral("Dra. Ana — Nutrição\nCRN 1234"));
+    w<QPlainTextEdit>("txtRodape")->setPlainText(QStringLiteral("Rua A, 1"));
+    auto *local = w<QLineEdit>("txtCaminhoBD");
+    local->clear();
+    QTest::keyClicks(local, "servidor:/home/Dados/dados.fdb");
+    w<QRadioButton>("rdbProximaConsulta")->click();
+    clicar("btnConfirmarGeral");
+
+    QVERIFY(!janela_->editando(TfrmConfig::Geral));
+    QVERIFY(w<QPushButton>("btnAlterarAntropometria")->isEnabled());
+    QVERIFY(w<QPlainTextEdit>("txtCabecalho")->isReadOnly());
+    QCOMPARE(coluna("CRE_CAB__").asString(), QStringLiteral("Dra. Ana — Nutrição\nCRN 1234"));
+    QCOMPARE(coluna("CRE_ROD__").asString(), QStringLiteral("Rua A, 1"));
+    QCOMPARE(coluna("CRE_ORD_M").asInt(), 1);
+    // The rest of the row is written back as it was.
+    QCOMPARE(coluna("CRE_E2A_N").asString(), QStringLiteral("PESCOÇO"));
+    QCOMPARE(coluna("CRE_E2A_U").asString(), QStringLiteral("1"));
+    // A Linux path keeps its case: upper-casing it would name another file.
+    QCOMPARE(LeRegistro(kChaveRegistro, "CaminhoBD"),
+             config::caminhoIgnoraCaixa() ? QStringLiteral("SERVIDOR:/HOME/DADOS/DADOS.FDB")
+                                          : QStringLiteral("servidor:/home/Dados/dados.fdb"));
+}
+
+void TstConfig::generalCancelRestoresEverything()
+{
+    const QByteArray logo = config::logoBranco() + QByteArray("x");  // any bytes stand for the stored logo
+    vmtest::executar(*banco_, "UPDATE CONFIG_RELATORIOS SET CRE_LOG__ = :L", {{"L", logo}});
+    janela_.reset();
+    abrir();
+    clicar("btnAlterarGeral");
+    w<QPlainTextEdit>("txtCabecalho")->setPlainText(QStringLiteral("OUTRO"));
+    w<QLineEdit>("txtCaminhoBD")->setText(QStringLiteral("outro:/x.fdb"));
+    w<QAction>("mniRetirarFoto")->trigger();
+    QCOMPARE(janela_->logo(), config::logoBranco());
+    clicar("btnCancelarGeral");
+    QCOMPARE(janela_->logo(), logo);
+    QCOMPARE(coluna("CRE_LOG__").asBytes(), logo);
+    QVERIFY(w<QPlainTextEdit>("txtCabecalho")->toPlainText() != QStringLiteral("OUTRO"));
+    QCOMPARE(w<QLineEdit>("txtCaminhoBD")->text(), QStringLiteral("localhost:/srv/Dados/DADOS.FDB"));
+    QCOMPARE(LeRegistro(kChaveRegistro, "CaminhoBD"), QStringLiteral("localhost:/srv/Dados/DADOS.FDB"));
+    QVERIFY(!w<QAction>("mniInserirFoto")->isEnabled());
+}
+
+void TstConfig::emptyLogoIsStoredAsBlankBitmap()
+{
+    // Only the general section fills an empty logo.
+    clicar("btnAlterarExames");
+    clicar("btnConfirmarExames");
+    QVERIFY(coluna("CRE_LOG__").isNull());
+    clicar("btnAlterarGeral");
+    clicar("btnConfirmarGeral");
+    QCOMPARE(coluna("CRE_LOG__").asBytes(), config::logoBranco());
+}
+
+void TstConfig::loadedLogoIsStoredAsTheFileHasIt()
+{
+    QTemporaryDir pasta;
+    QImage figura(40, 20, QImage::Format_RGB32);
+    figura.fill(Qt::red);
+    const QString jpeg = pasta.filePath("logo.jpg");
+    QVERIFY(figura.save(jpeg, "JPG"));
+    QString filtro;
+    TfrmConfig::definirSeletorArquivo([&](QWidget *, const QString &f) { filtro = f; return jpeg; });
+    clicar("btnAlterarGeral");
+    w<QAction>("mniInserirFoto")->trigger();
+    QVERIFY(filtro.startsWith("All graphics ("));
+    QVERIFY(!w<QLabel>("imgLogo")->pixmap().isNull());
+    clicar("btnConfirmarGeral");
+    QFile f(jpeg);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(coluna("CRE_LOG__").asBytes(), f.readAll());
+}
+
+void TstConfig::extraSectionsWriteFlagsAndNames()
+{
+    clicar("btnAlterarAntropometria");
+    QCOMPARE(w<QTabWidget>("pgcConfig")->currentIndex(), 2);
+    QCOMPARE(janela_->focusWidget(), w("chkExtraA1"));
+    QVERIFY(!w<QPushButton>("btnAlterarGeral")->isEnabled());
+    QTest::mouseClick(w("chkExtraA1"), Qt::LeftButton);
+    QTest::keyClicks(w("txtExtraA1"), "Coxa");
+    clicar("btnConfirmarAntropometria");
+    QCOMPARE(coluna("CRE_E1A_U").asString(), QStringLiteral("1"));
+    QCOMPARE(coluna("CRE_E1A_N").asString(), QStringLiteral("Coxa"));
+    QVERIFY(w<QLineEdit>("txtExtraA1")->isReadOnly());
+
+    clicar("btnAlterarExames");
+    QTest::mouseClick(w("chkExtraE3"), Qt::LeftButton);
+    QTest::keyClicks(w("txtExtraE3"), "VITAMINA D");
+    clicar("btnCancelarExames");
+    QVERIFY(!w<QCheckBox>("chkExtraE3")->isChecked());
+    QCOMPARE(w<QLineEdit>("txtExtraE3")->text(), QString());
+    QCOMPARE(coluna("CRE_E3E_U").asString(), QStringLiteral("0"));
+}
+
+void TstConfig::extraCheckBoxesFocusOrEmptyTheirName()
+{
+    clicar("btnAlterarAntropometria");
+    QTest::mouseClick(w("chkExtraA2"), Qt::LeftButton);  // was on: off empties the name
+    QCOMPARE(w<QLineEdit>("txtExtraA2")->text(), QString());
+    QTest::mouseClick(w("chkExtraA2"), Qt::LeftButton);  // on again: empty, with the focus
+    QVERIFY(w<QCheckBox>("chkExtraA2")->isChecked());
+    QCOMPARE(w<QLineEdit>("txtExtraA2")->text(), QString());
+    QCOMPARE(janela_->focusWidget(), w("txtExtraA2"));
+    QTest::mouseClick(w("chkExtraA2"), Qt::LeftButton);
+    clicar("btnConfirmarAntropometria");
+    QCOMPARE(coluna("CRE_E2A_U").asString(), QStringLiteral("0"));
+    QCOMPARE(coluna("CRE_E2A_N").asString(), QString());
+}
+
+void TstConfig::emptyTableGetsTheRowInserted()
+{
+    janela_.reset();
+    vmtest::executar(*banco_, "DELETE FROM CONFIG_RELATORIOS");
+    abrir();
+    QCOMPARE(w<QPlainTextEdit>("txtCabecalho")->toPlainText(), QString());
+    clicar("btnAlterarGeral");
+    w<QPlainTextEdit>("txtCabecalho")->setPlainText(QStringLiteral("NOVO"));
+    clicar("btnConfirmarGeral");
+    QCOMPARE(vmtest::consultar(*banco_, "SELECT COUNT(*) FROM CONFIG_RELATORIOS").asInt(), 1);
+    QCOMPARE(coluna("CRE_CAB__").asString(), QStringLiteral("NOVO"));
+    QCOMPARE(coluna("CRE_LOG__").asBytes(), config::logoBranco());
+    // The reread row is the one edited next: no second insert.
+    clicar("btnAlterarExames");
+    clicar("btnConfirmarExames");
+    QCOMPARE(vmtest::consultar(*banco_, "SELECT COUNT(*) FROM CONFIG_RELATORIOS").asInt(), 1);
+}
+
+void TstConfig::leavingWhileEditingIsRefused_data()
+{
+    QTest::addColumn<QString>("alterar");
+    QTest::addColumn<QString>("cancelar");
+    QTest::newRow("general") << "btnAlterarGeral" << "btnCancelarGeral";
+    QTest::newRow("anthropometry") << "btnAlterarAntropometria" << "btnCancelarAntropometria";
+    QTest::newRow("exams") << "btnAlterarExames" << "btnCancelarExames";
+    QTest::newRow("templates") << "btnNovoPlano" << "btnCancelaPlano";
+}
+
+void TstConfig::leavingWhileEditingIsRefused()
+{
+    QFETCH(QString, alterar);
+    QFETCH(QString, cancelar);
+    vmtest::Respostas respostas;
+    clicar(qPrintable(alterar));
+    clicar("btnVoltar");
+    QTest::keyClick(janela_.get(), Qt::Key_Escape);
+    QCOMPARE(respostas.textos(), QStringList(2, "Confirme os Dados em Aberto antes de sair das Configurações."));
+    QVERIFY(janela_->isVisible());
+    clicar(qPrintable(cancelar));
+    clicar("btnVoltar");
+    QVERIFY(!janela_->isVisible());
+    QCOMPARE(janela_->result(), int(QDialog::Accepted));
+    QCOMPARE(respostas.mensagens().size(), 2);
+}
+
+void TstConfig::secondStationGetsLockConflictAndCanCancel()
+{
+    if (!vmtest::servidorDisponivel())
+        QSKIP("the loopback Firebird server is not running");
+    janela_.reset();
+    banco_.reset();
+    db::Database a, b;
+    a.connect(base_->caminhoServidor());
+    b.connect(base_->caminhoServidor());
+    // Station A holds an uncommitted change of the row.
+    db::Transaction outra(a);
+    db::Query(outra, "UPDATE CONFIG_RELATORIOS SET CRE_ROD__ = 'A'").exec();
+
+    Sessao::definirBanco(&b);
+    abrir();
+    vmtest::Respostas respostas;
+    clicar("btnAlterarGeral");
+    w<QPlainTextEdit>("txtRodape")->setPlainText(QStringLiteral("B"));
+    clicar("btnConfirmarGeral");
+    QCOMPARE(respostas.mensagens().size(), 1);
+    QVERIFY2(db::DbError(respostas.ultima()).isLockConflict(), qPrintable(respostas.ultima()));
+    QVERIFY(janela_->editando(TfrmConfig::Geral));
+    QCOMPARE(LeRegistro(kChaveRegistro, "CaminhoBD"), QStringLiteral("localhost:/srv/Dados/DADOS.FDB"));
+    clicar("btnCancelarGeral");
+    QVERIFY(!janela_->editando(TfrmConfig::Geral));
+    outra.commit();
+    janela_.reset();
+    QCOMPARE(vmtest::consultar(b, "SELECT CRE_ROD__ FROM CONFIG_RELATORIOS").asString(), QStringLiteral("A"));
+}
+
+QTEST_MAIN(TstConfig)
+#include "tst_config.moc"
