@@ -37,7 +37,7 @@ constexpr int kXLegenda = 2, kLarguraLegenda = 126;
 constexpr int kLarguraCelula = 56, kPassoCelula = 58;
 constexpr int kXColuna4 = kXLegenda + kLarguraLegenda + 3;
 constexpr int kXColuna1 = kXColuna4 + 3 * kPassoCelula + 8;
-constexpr int kXNormal = kXColuna1 + kLarguraCelula + 5, kLarguraNormal = 80;
+constexpr int kXNormal = kXColuna1 + kLarguraCelula + 5, kLarguraNormal = 86;
 constexpr int kXLampada = kXNormal + kLarguraNormal + 5, kTamanhoLampada = 12;
 constexpr int kYCabecalho = 17, kYPrimeiraLinha = 32, kPassoLinha = 18, kAlturaCelula = 17;
 
