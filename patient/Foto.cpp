@@ -25,18 +25,25 @@ QByteArray branca()
     return jpeg(ponto);
 }
 
+bool seraReduzida(const QSize &tamanho)
+{
+    return tamanho.width() > kTamanhoMaximo.width() || tamanho.height() > kTamanhoMaximo.height();
+}
+
 QByteArray paraGravar(const QImage &imagem)
 {
-    if (imagem.width() > kTamanhoMaximo.width() || imagem.height() > kTamanhoMaximo.height())
+    if (seraReduzida(imagem.size()))
         return jpeg(imagem.scaled(kTamanhoMaximo, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     return jpeg(imagem);
 }
 
-QByteArray deArquivo(const QString &caminho)
+QByteArray deArquivo(const QString &caminho, QSize *original)
 {
     QImageReader leitor(caminho);
     leitor.setAutoTransform(true);  // a camera's rotation flag becomes the picture's
     const QImage imagem = leitor.read();
+    if (original)
+        *original = imagem.size();
     return imagem.isNull() ? QByteArray() : paraGravar(imagem);
 }
 

@@ -18,8 +18,12 @@ inline constexpr QSize kTamanhoMaximo{480, 640};
 QByteArray branca();
 
 // The JPEG to store for a picture file, scaled down to kTamanhoMaximo when
-// larger. Empty when the file cannot be read as a picture.
-QByteArray deArquivo(const QString &caminho);
+// larger. Empty when the file cannot be read as a picture. `original`, when
+// given, receives the picture's own size.
+QByteArray deArquivo(const QString &caminho, QSize *original = nullptr);
+
+// True when a picture of that size is stored smaller than it is.
+bool seraReduzida(const QSize &tamanho);
 
 // Scales down to kTamanhoMaximo when larger and encodes as JPEG.
 QByteArray paraGravar(const QImage &imagem);

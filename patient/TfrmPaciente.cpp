@@ -481,11 +481,18 @@ void TfrmPaciente::btnIncluirFotoClick()
     // Closing the dialog without choosing loads the last chosen file again.
     if (ultimaFoto_.isEmpty())
         return;
-    const QByteArray jpeg = Foto::deArquivo(ultimaFoto_);
+    QSize original;
+    const QByteArray jpeg = Foto::deArquivo(ultimaFoto_, &original);
     if (jpeg.isEmpty()) {
         Mensagens::informacao(QStringLiteral("Não foi possível abrir a foto ") + ultimaFoto_ + QStringLiteral("."), this);
         return;
     }
+    if (Foto::seraReduzida(original))
+        Mensagens::informacao(QStringLiteral("A foto tem %1 x %2 pixels e foi reduzida para caber em %3 x %4 pixels, "
+                                             "o bastante para a ficha, sem pesar no banco de dados.")
+                                  .arg(original.width()).arg(original.height())
+                                  .arg(Foto::kTamanhoMaximo.width()).arg(Foto::kTamanhoMaximo.height()),
+                              this);
     BufferFoto = jpeg;
     MostraFoto(BufferFoto);
 }

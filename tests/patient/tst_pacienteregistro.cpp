@@ -369,7 +369,9 @@ void TstPacienteRegistro::fotoGrandeReduzidaAoIncluir()
     clicar(janela, "btnConfirmar");
 
     QCOMPARE(aberturas, 2);
-    QVERIFY(respostas.textos().isEmpty());
+    // Each time the big picture is loaded the user is told it was made smaller.
+    QCOMPARE(respostas.textos().size(), 2);
+    QVERIFY(respostas.textos()[0].startsWith("A foto tem 2400 x 3200 pixels e foi reduzida para caber em 480 x 640"));
     QCOMPARE(fotoGravada(a.banco()).size(), Foto::kTamanhoMaximo);
 }
 
