@@ -1,8 +1,9 @@
 #include "Decoracao.h"
 
+#include "mealplan/Piramide.h"
+
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QWidget>
 
@@ -10,27 +11,11 @@ namespace Decoracao {
 
 namespace {
 
-// The eight bands of the food pyramid, apex to base.
-const QColor kBandas[8] = {QColor(40, 90, 200), QColor(150, 150, 150), QColor(130, 80, 40), QColor(210, 40, 40),
-                           QColor(240, 210, 40), QColor(245, 140, 30), QColor(60, 160, 60), QColor(250, 250, 245)};
-
-void desenharPiramide(QPainter &p, const QRectF &r)
+// The plan panel's own pyramid, scaled to fit.
+QPixmap piramide(const QSize &tamanho)
 {
-    const double alturaBanda = r.height() / 8.0;
-    for (int i = 0; i < 8; ++i) {
-        const double y0 = r.top() + i * alturaBanda, y1 = y0 + alturaBanda;
-        const double m0 = (y0 - r.top()) / r.height() * r.width() / 2, m1 = (y1 - r.top()) / r.height() * r.width() / 2;
-        const double cx = r.center().x();
-        QPainterPath banda;
-        banda.moveTo(cx - m0, y0);
-        banda.lineTo(cx + m0, y0);
-        banda.lineTo(cx + m1, y1);
-        banda.lineTo(cx - m1, y1);
-        banda.closeSubpath();
-        p.fillPath(banda, kBandas[i]);
-        p.setPen(QPen(QColor(90, 60, 30), 1));
-        p.drawPath(banda);
-    }
+    static const QPixmap original = plano::ImagemPiramide::desenhar();
+    return original.scaled(tamanho, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 class Faixa : public QWidget {
@@ -68,8 +53,8 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        desenharPiramide(p, QRectF(rect()).adjusted(4, 4, -4, -4));
+        const QPixmap figura = piramide(size() - QSize(8, 8));
+        p.drawPixmap((width() - figura.width()) / 2, (height() - figura.height()) / 2, figura);
     }
 };
 
@@ -77,12 +62,7 @@ protected:
 
 QIcon icone()
 {
-    QPixmap pm(64, 64);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    desenharPiramide(p, QRectF(4, 4, 56, 56));
-    return QIcon(pm);
+    return QIcon(piramide(QSize(64, 64)));
 }
 
 QWidget *faixaTitulo(QWidget *pai)

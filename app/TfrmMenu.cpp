@@ -4,6 +4,7 @@
 #include "JanelasMenu.h"
 #include "TfrmNews.h"
 #include "TfrmSobre.h"
+#include "common/Entradas.h"
 #include "common/Mensagens.h"
 #include "common/Modal.h"
 #include "common/Protegido.h"
@@ -140,15 +141,7 @@ void TfrmMenu::montarJanela()
     txtBusca->setObjectName(QStringLiteral("txtBusca"));
     txtBusca->setFont(negrito);
     txtBusca->installEventFilter(this);
-    connect(txtBusca, &QLineEdit::textEdited, this, [this](const QString &t) {
-        // Everything typed turns into capitals before the search sees it.
-        const QString maiusculas = t.toUpper();
-        if (maiusculas != t) {
-            const int cursor = txtBusca->cursorPosition();
-            txtBusca->setText(maiusculas);
-            txtBusca->setCursorPosition(cursor);
-        }
-    });
+    Entradas::maiusculas(txtBusca);  // the search compares with names stored in capitals
     connect(txtBusca, &QLineEdit::textChanged, this, &TfrmMenu::txtBuscaChange);
     v->addWidget(txtBusca);
 

@@ -1,6 +1,6 @@
 #include "PaginaPlanos.h"
 
-#include "Maiusculas.h"
+#include "common/Entradas.h"
 #include "PainelPlano.h"
 #include "Refeicoes.h"
 #include "TfrmLocalizaPlano.h"
@@ -45,7 +45,7 @@ PaginaPlanos::PaginaPlanos(QWidget *parent)
     txtNome_ = new QLineEdit(this);
     txtNome_->setObjectName(QStringLiteral("txtNome"));
     txtNome_->setMaxLength(100);
-    maiusculas(txtNome_);
+    Entradas::maiusculas(txtNome_);
     cboGrupo_ = new QComboBox(this);
     cboGrupo_->setObjectName(QStringLiteral("cboGrupo"));
     cboGrupo_->setMinimumWidth(200);

@@ -1,6 +1,6 @@
 #include "TfrmLocalizaPlano.h"
 
-#include "Maiusculas.h"
+#include "common/Entradas.h"
 
 #include "common/EnterComoTab.h"
 #include "common/Protegido.h"
@@ -77,7 +77,7 @@ TfrmLocalizaPlano::TfrmLocalizaPlano(db::Transaction &transacao, QWidget *parent
     cboGrupo_->setMinimumWidth(200);
     txtDescricao_ = new QLineEdit(this);
     txtDescricao_->setObjectName(QStringLiteral("txtDescricao"));
-    maiusculas(txtDescricao_);
+    Entradas::maiusculas(txtDescricao_);
     auto *btnLocalizar = new QPushButton(QStringLiteral("Localizar Plano"), this);
     btnLocalizar->setObjectName(QStringLiteral("btnLocalizar"));
     modelo_ = new ModeloBusca(this);

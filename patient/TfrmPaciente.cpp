@@ -2,7 +2,7 @@
 
 #include "TfrmPaciente.h"
 
-#include "Entradas.h"
+#include "common/Entradas.h"
 #include "Foto.h"
 #include "common/Cores.h"
 #include "common/EnterComoTab.h"

@@ -4,7 +4,7 @@
 #include "TfrmPaciente.h"
 
 #include "Cidades.h"
-#include "Entradas.h"
+#include "common/Entradas.h"
 #include "assessment/Graficos.h"
 #include "common/Cores.h"
 #include "mealplan/MenuPlanos.h"

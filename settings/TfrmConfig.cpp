@@ -7,7 +7,7 @@
 #include "common/Registro.h"
 #include "common/Sessao.h"
 #include "db/Database.h"
-#include "mealplan/Maiusculas.h"
+#include "common/Entradas.h"
 #include "mealplan/PaginaPlanos.h"
 
 #include <QAction>
@@ -212,7 +212,7 @@ QWidget *TfrmConfig::criarPaginaGeral()
     txtCaminhoBD_ = normal(new QLineEdit(caixaBanco));
     txtCaminhoBD_->setObjectName(QStringLiteral("txtCaminhoBD"));
     if (config::caminhoIgnoraCaixa())
-        maiusculas(txtCaminhoBD_);
+        Entradas::maiusculas(txtCaminhoBD_);
     auto *aviso = normal(new QLabel(QStringLiteral(
         "IMPORTANTE\r\nNOS WINDOWS XP COM SP2 (QUE JÁ UTILIZA O FIREWALL DO WINDOWS), DEVERÁ\r\nSER LIBERADA A PORTA 3050 "
         "(REFERENTE AO FIREBIRD), PARA QUE A CONEXÃO\r\nENTRE O CLIENTE E SERVIDOR POSSAM SER ESTABELECIDAS."), caixaBanco));

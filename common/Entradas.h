@@ -1,6 +1,6 @@
 #pragma once
 
-// Small behaviours of the entry fields of the patient window: case of the
+// Small behaviours of entry fields shared by the windows: case of the
 // letters typed, the numeric-cell key filter, masks, and the hooks for a
 // field being left or a key being pressed in it.
 
