@@ -11,9 +11,10 @@ Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv)
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     setOrganizationName(QStringLiteral("Varimeta"));
     setApplicationName(QStringLiteral("Varimeta20"));
-    // The windows' fixed sizes were laid out for a compact dialog font.
-    QFont fonte = font();
-    fonte.setPointSize(9);
+    // The windows' fixed sizes were laid out for a compact dialog font of
+    // Arial's widths; Liberation Sans has them (DejaVu Sans is much wider).
+    QFont fonte(QStringLiteral("Liberation Sans"), 9);
+    fonte.setStyleHint(QFont::SansSerif);
     setFont(fonte);
 }
 

@@ -427,18 +427,20 @@ bool TfrmMenu::eventFilter(QObject *obj, QEvent *evento)
 void TfrmMenu::ajustarLarguras()
 {
     // The visible columns share the width in proportion to their widths;
-    // "Hora" keeps its fixed 34 pixels.
+    // "Hora" keeps a fixed width: 34 pixels, or what "00:00" needs in this font.
+    const int larguraHora = std::max(ListaPacientes::larguraPadrao(ListaPacientes::Hora),
+                                     grdResultado->fontMetrics().horizontalAdvance(QStringLiteral("00:00")) + 10);
     const int disponivel = grdResultado->viewport()->width();
     int soma = 0;
     for (int c = 0; c < ListaPacientes::NumColunas; ++c)
         if (!ListaPacientes::oculta(c) && c != ListaPacientes::Hora)
             soma += ListaPacientes::larguraPadrao(c);
-    const int resto = disponivel - ListaPacientes::larguraPadrao(ListaPacientes::Hora);
+    const int resto = disponivel - larguraHora;
     int usado = 0, ultima = -1;
     for (int c = 0; c < ListaPacientes::NumColunas; ++c) {
         if (ListaPacientes::oculta(c))
             continue;
-        int w = c == ListaPacientes::Hora ? ListaPacientes::larguraPadrao(c) : ListaPacientes::larguraPadrao(c) * resto / soma;
+        const int w = c == ListaPacientes::Hora ? larguraHora : ListaPacientes::larguraPadrao(c) * resto / soma;
         grdResultado->setColumnWidth(c, w);
         usado += w;
         ultima = c;

@@ -164,8 +164,9 @@ ResumoGerador gerarDados(db::Database &banco, const OpcoesGerador &op)
             con.bind("PT", 6 + dia(rng) % 20);
             con.bind("PSE", 5 + dia(rng) % 20);
             con.bind("RES", 400 + dia(rng) % 300);
-            con.bind("PB", 15 + std::min(idade, 30.0) * 0.6);
-            con.bind("CA", 45 + std::min(idade, 40.0) * 1.2);
+            // Tape measures read to the millimetre.
+            con.bind("PB", std::round((15 + std::min(idade, 30.0) * 0.6) * 10) / 10);
+            con.bind("CA", std::round((45 + std::min(idade, 40.0) * 1.2) * 10) / 10);
             con.bind("PA", QStringLiteral("%1X%2").arg(10 + dia(rng) % 5).arg(6 + dia(rng) % 3));
             con.bind("GLI", 75 + dia(rng) % 40);
             con.bind("COL", 140 + dia(rng) % 100);

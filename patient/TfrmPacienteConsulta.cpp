@@ -88,6 +88,7 @@ void TfrmPaciente::PreencheColuna(int coluna, const db::Query &q)
         for (const LinhaTela &l : linhas) {
             // Placing the value raises the cell's change handlers as typing would.
             l.celulas[coluna]->setText(textoDoBanco(q.value(QLatin1String(l.def->coluna)), l.def->texto));
+            l.celulas[coluna]->setCursorPosition(0);  // a long stored number shows its first digits
             if (atual)
                 ClassificaValorCarregado(l.def->radical);
         }

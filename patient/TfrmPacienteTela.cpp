@@ -223,25 +223,22 @@ QWidget *TfrmPaciente::MontaPainelPaciente(QWidget *pai)
         txtNascimento->setAlignment(Qt::AlignCenter);
         Entradas::mascaraData(txtNascimento);
         txtIdade = criar<QLineEdit>(tabDadosGerais, "txtIdade");
-        txtIdade->setFixedWidth(30);
+        txtIdade->setFixedWidth(28);
         txtIdade->setAlignment(Qt::AlignCenter);
         cboCor = lista(tabDadosGerais, "cboCor", {QStringLiteral("BRANCO"), QStringLiteral("NEGRO")});
-        cboCor->setFixedWidth(80);
+        cboCor->setFixedWidth(84);
         cboSexo = lista(tabDadosGerais, "cboSexo", {QStringLiteral("M"), QStringLiteral("F")});
         cboSexo->setFixedWidth(42);
         // Empty until a patient is loaded, so the first load is a change of
         // sex and draws the reference curves.
         cboSexo->setCurrentIndex(-1);
         auto *linhaNas = new QHBoxLayout;
-        linhaNas->setSpacing(4);
+        linhaNas->setSpacing(3);
         linhaNas->addWidget(txtNascimento);
-        linhaNas->addSpacing(4);
         linhaNas->addWidget(rotulo(tabDadosGerais, QStringLiteral("IDA.:"), "lblIdade"));
         linhaNas->addWidget(txtIdade);
-        linhaNas->addSpacing(4);
         linhaNas->addWidget(rotulo(tabDadosGerais, QStringLiteral("COR:"), "lblCor"));
         linhaNas->addWidget(cboCor);
-        linhaNas->addSpacing(4);
         linhaNas->addWidget(rotulo(tabDadosGerais, QStringLiteral("SEXO:"), "lblSexo"));
         linhaNas->addWidget(cboSexo);
         linhaNas->addStretch();
