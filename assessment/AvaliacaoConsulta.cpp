@@ -10,10 +10,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QIcon>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 
 #include <cmath>
 
@@ -53,18 +50,6 @@ const DescricaoLinha kLinhas[] = {
     {Linha::Homocisteina, "txtHomocisteina1", "txtHomocisteinaN", "ledHomocisteina"},
     {Linha::PCR, "txtPCR1", "txtPCRN", "ledPCR"},
 };
-
-QIcon iconeBotao()
-{
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter pintor(&p);
-    pintor.setBrush(Qt::black);
-    pintor.setPen(Qt::NoPen);
-    for (int x : {3, 7, 11})
-        pintor.drawEllipse(QRectF(x, 10, 2.4, 2.4));
-    return QIcon(p);
-}
 
 }  // namespace
 
@@ -224,18 +209,15 @@ void AvaliacaoConsulta::instalarBotao(const char *referencia, void (AvaliacaoCon
     QLineEdit *c = campo(referencia);
     if (!c)
         return;
-    // The sheet may already carry the button (an action named after the
-    // field plus "Button"); otherwise it is added here.
+    // The sheet carries the button: an action named after the field plus "Button".
     const QString nome = QLatin1String(referencia) + QStringLiteral("Button");
     QAction *acao = nullptr;
     for (QAction *a : c->actions())
         if (a->objectName() == nome)
             acao = a;
     if (!acao) {
-        static const QIcon icone = iconeBotao();
-        acao = c->addAction(icone, QLineEdit::TrailingPosition);
-        acao->setObjectName(nome);
-        acao->setToolTip(QStringLiteral("Tabela de referência"));
+        qWarning("AvaliacaoConsulta: no button %s", qPrintable(nome));
+        return;
     }
     connect(acao, &QAction::triggered, this, handler);
 }

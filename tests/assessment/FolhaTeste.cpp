@@ -44,7 +44,7 @@ QLineEdit *novaCelula(QWidget *pai, const char *nome)
 
 }  // namespace
 
-FolhaTeste::FolhaTeste(bool comBotoes)
+FolhaTeste::FolhaTeste()
 {
     auto *grade = new QGridLayout(this);
     auto *sexo = new QComboBox(this);
@@ -63,9 +63,8 @@ FolhaTeste::FolhaTeste(bool comBotoes)
         grade->addWidget(novaCelula(this, l.celula), linha, 0);
         auto *referencia = novaCelula(this, l.referencia);
         referencia->setReadOnly(true);
-        if (comBotoes)
-            referencia->addAction(QIcon(), QLineEdit::TrailingPosition)
-                ->setObjectName(QLatin1String(l.referencia) + QStringLiteral("Button"));
+        referencia->addAction(QIcon(), QLineEdit::TrailingPosition)
+            ->setObjectName(QLatin1String(l.referencia) + QStringLiteral("Button"));
         grade->addWidget(referencia, linha, 1);
         auto *lampada = new QFrame(this);
         lampada->setObjectName(QLatin1String(l.lampada));

@@ -11,9 +11,8 @@ class QLineEdit;
 
 class FolhaTeste : public QWidget {
 public:
-    // `comBotoes`: the reference fields already carry their buttons, as the
-    // patient window's do.
-    explicit FolhaTeste(bool comBotoes = false);
+    // The reference fields carry their buttons, as the patient window's do.
+    FolhaTeste();
 
     QLineEdit *campo(const QString &nome) const;
     QString texto(const QString &nome) const;

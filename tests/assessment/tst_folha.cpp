@@ -404,12 +404,11 @@ void TstFolha::botaoDoCampoAbreTabela()
     QCOMPARE(abertas, (QStringList{"TfrmPCTFeminino", "TfrmCMBFeminino", "TfrmAMBFeminino", "TfrmCAFeminino",
                                    "TfrmGetFeminino", "TfrmPressaoFeminino"}));
 
-    // A sheet that brings its own buttons keeps them, one per field.
+    // One button per field, answering for the patient's own sex and age.
     abertas.clear();
-    FolhaTeste comBotoes(true);
-    comBotoes.definirPaciente("M", "BRANCO", "30");
-    QCOMPARE(comBotoes.campo("txtCAN")->actions().size(), 1);
-    comBotoes.campo("txtCAN")->actions().first()->trigger();
+    f.definirPaciente("M", "BRANCO", "30");
+    QCOMPARE(f.campo("txtCAN")->actions().size(), 1);
+    f.campo("txtCAN")->actions().first()->trigger();
     Modal::definirExecutor({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(abertas, QStringList{"TfrmCAMasculinoA"});
