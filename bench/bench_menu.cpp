@@ -81,10 +81,12 @@ int main(int argc, char **argv)
 
     char razao[64];
     linha("isql-fb: same list statement, fetch only (median)", isqlBusca);
-    linha("start-up to the list ready (median of 5)", mediana(partidas));
+    std::snprintf(razao, sizeof razao, "(%.2fx isql-fb)", mediana(partidas) / isqlBusca);
+    linha("start-up to the list ready (median of 5)", mediana(partidas), razao);
     std::snprintf(razao, sizeof razao, "(%.2fx isql-fb; target <= 2x)", mediana(atualizacoes) / isqlBusca);
     linha("list refresh (median of 15)", mediana(atualizacoes), razao);
-    linha("keystroke, later letters (median)", mediana(teclas), "(target < 5 ms)");
+    std::snprintf(razao, sizeof razao, "(%.4fx isql-fb; target < 5 ms)", mediana(teclas) / isqlBusca);
+    linha("keystroke, later letters (median)", mediana(teclas), razao);
     std::snprintf(razao, sizeof razao, "(%.2fx isql-fb)", mediana(primeiras) / isqlBusca);
     linha("keystroke, first letter re-reads the list (median)", mediana(primeiras), razao);
     return 0;
