@@ -29,11 +29,8 @@ DbError errorFrom(IStatus *status)
     char buffer[2048];
     master()->getUtilInterface()->formatStatus(buffer, sizeof buffer, status);
     const intptr_t *errors = status->getErrors();
-    long long code = (errors && errors[0] == isc_arg_gds) ? errors[1] : 0;
-    // The server's text comes in several lines; the lock-conflict family also
-    // needs every code, so keep them all in the message's order.
-    DbError e(QString::fromUtf8(buffer).trimmed(), code);
-    return e;
+    const long long code = (errors && errors[0] == isc_arg_gds) ? errors[1] : 0;
+    return DbError(QString::fromUtf8(buffer).trimmed(), code);
 }
 
 // Runs a client call, turning the client's exception into ours.
@@ -190,22 +187,12 @@ void *Transaction::handle()
         throw DbError(QStringLiteral("Não há conexão com o banco de dados."));
     tra_ = guarded([&](ThrowStatusWrapper &st) {
         IXpbBuilder *tpb = master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
-        tpb->insertTag(&st, params_.readOnly ? isc_tpb_read : isc_tpb_write);
-        switch (params_.isolation) {
-        case TransactionParams::Isolation::ReadCommittedRecVersion:
+        tpb->insertTag(&st, isc_tpb_write);
+        if (params_.isolation == TransactionParams::Isolation::Snapshot) {
+            tpb->insertTag(&st, isc_tpb_concurrency);
+        } else {
             tpb->insertTag(&st, isc_tpb_read_committed);
             tpb->insertTag(&st, isc_tpb_rec_version);
-            break;
-        case TransactionParams::Isolation::ReadCommittedNoRecVersion:
-            tpb->insertTag(&st, isc_tpb_read_committed);
-            tpb->insertTag(&st, isc_tpb_no_rec_version);
-            break;
-        case TransactionParams::Isolation::Concurrency:
-            tpb->insertTag(&st, isc_tpb_concurrency);
-            break;
-        case TransactionParams::Isolation::Consistency:
-            tpb->insertTag(&st, isc_tpb_consistency);
-            break;
         }
         tpb->insertTag(&st, params_.wait ? isc_tpb_wait : isc_tpb_nowait);
         ITransaction *t = nullptr;
@@ -408,10 +395,10 @@ QString toPositional(const QString &sql, QStringList &names)
     return out;
 }
 
-Query::Query(Transaction &tr, const QString &sql) : tr_(tr), d_(std::make_unique<Impl>())
+Query::Query(Transaction &tr, const QString &sql)
+    : tr_(tr), sql_(sql), positionalSql_(toPositional(sql, paramOrder_)), d_(std::make_unique<Impl>())
 {
     tr_.queries_.insert(this);
-    setSql(sql);
 }
 
 Query::~Query()
@@ -420,19 +407,7 @@ Query::~Query()
     tr_.queries_.erase(this);
 }
 
-void Query::setSql(const QString &sql)
-{
-    if (sql == sql_)
-        return;
-    release();
-    sql_ = sql;
-    positionalSql_ = toPositional(sql, paramOrder_);
-    params_.clear();
-}
-
 void Query::bind(const QString &name, const QVariant &value) { params_.insert(name.toUpper(), value); }
-
-bool Query::isOpen() const { return d_->rs != nullptr || !eof_; }
 
 void Query::release()
 {
@@ -791,7 +766,6 @@ void Query::fetch()
 
 int Query::columnIndex(const QString &column) const { return d_->columns.indexOf(column.toUpper()); }
 int Query::columnCount() const { return int(d_->columns.size()); }
-QStringList Query::columnNames() const { return d_->columns; }
 
 Field Query::value(int column) const
 {

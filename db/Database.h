@@ -35,10 +35,12 @@ private:
 };
 
 struct TransactionParams {
-    enum class Isolation { ReadCommittedRecVersion, ReadCommittedNoRecVersion, Concurrency, Consistency };
+    // Read committed with record versions sees the newest committed row;
+    // a snapshot (the server's default, with wait) sees the database as it
+    // was when the transaction started.
+    enum class Isolation { ReadCommittedRecVersion, Snapshot };
     Isolation isolation = Isolation::ReadCommittedRecVersion;
     bool wait = false;
-    bool readOnly = false;
 };
 
 class Transaction;
@@ -132,12 +134,11 @@ private:
 
 class Query {
 public:
-    Query(Transaction &tr, const QString &sql = {});
+    Query(Transaction &tr, const QString &sql);
     ~Query();
     Query(const Query &) = delete;
     Query &operator=(const Query &) = delete;
 
-    void setSql(const QString &sql);
     QString sql() const { return sql_; }
 
     // Values: int, qlonglong, double, QString, QDate, QTime, QDateTime,
@@ -155,14 +156,12 @@ public:
     bool eof() const { return eof_; }
     bool next();   // moves to the next row; false at the end
     void close();
-    bool isOpen() const;
 
     Field value(const QString &column) const;
     Field value(int column) const;
     Field operator[](const QString &column) const { return value(column); }
     int columnIndex(const QString &column) const;  // -1 if absent
     int columnCount() const;
-    QStringList columnNames() const;
 
     // Convenience: run and return the first row's first column.
     static Field scalar(Transaction &tr, const QString &sql, const QVariantMap &params = {});
@@ -176,8 +175,8 @@ private:
 
     Transaction &tr_;
     QString sql_;
+    QStringList paramOrder_;     // filled by toPositional below: declared first
     QString positionalSql_;
-    QStringList paramOrder_;
     QVariantMap params_;
     int preparedGeneration_ = -1;
     struct Impl;

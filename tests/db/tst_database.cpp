@@ -19,6 +19,7 @@ private Q_SLOTS:
     void generatorCodesAreUniqueAcrossTransactions();
     void serverErrorCarriesServerText();
     void commitAndRollbackCloseOpenQueries();
+    void eachTransactionKeepsItsOwnIsolation();
     void noWaitTransactionsConflictAtOnce();
     void forcedCloseRollsBackEveryOpenTransaction();
     void missingFileIsAClearError();
@@ -173,6 +174,22 @@ void TstDatabase::commitAndRollbackCloseOpenQueries()
     QCOMPARE(q["REF_COD__"].asInt(), 19);
     tr.rollback();
     QVERIFY(!tr.isActive());
+}
+
+void TstDatabase::eachTransactionKeepsItsOwnIsolation()
+{
+    vmtest::BancoTeste b;
+    Database banco;
+    banco.connect(b.caminho());
+    Transaction lista(banco);
+    Transaction foto(banco, {TransactionParams::Isolation::Snapshot, false});
+    const QString conta = "SELECT COUNT(*) FROM PACIENTES";
+    QCOMPARE(Query::scalar(lista, conta).asInt(), 0);
+    QCOMPARE(Query::scalar(foto, conta).asInt(), 0);
+    vmtest::executar(banco, "INSERT INTO PACIENTES (PAC_COD__, PAC_INC__, PAC_SEX__, PAC_COR__) "
+                            "VALUES (1, CURRENT_DATE, 'M', 'BRANCO')");
+    QCOMPARE(Query::scalar(lista, conta).asInt(), 1);  // sees the newest commit
+    QCOMPARE(Query::scalar(foto, conta).asInt(), 0);   // still its starting picture
 }
 
 void TstDatabase::noWaitTransactionsConflictAtOnce()
