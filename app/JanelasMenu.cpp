@@ -1,6 +1,5 @@
 #include "JanelasMenu.h"
 
-#include "assessment/TabelasReferencia.h"
 #include "common/Mensagens.h"
 #include "common/Modal.h"
 #include "patient/TfrmPaciente.h"
@@ -14,8 +13,6 @@ void emBreve(QWidget *pai)
 }
 
 }  // namespace
-
-void PreencherTabelasDeReferencia() { Avaliacao::PreencherTabelasReferencia(); }
 
 void AbrirJanelaPaciente(QWidget *pai, int codigo, const QString &nome)
 {

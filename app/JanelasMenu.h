@@ -7,7 +7,6 @@
 
 class QWidget;
 
-void PreencherTabelasDeReferencia();
 void AbrirJanelaPaciente(QWidget *pai, int codigo, const QString &nome);
 void IncluirNovoPaciente(QWidget *pai);
 void AbrirPesquisas(QWidget *pai);

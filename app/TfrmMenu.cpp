@@ -4,6 +4,7 @@
 #include "JanelasMenu.h"
 #include "TfrmNews.h"
 #include "TfrmSobre.h"
+#include "assessment/TabelasReferencia.h"
 #include "common/Entradas.h"
 #include "common/Mensagens.h"
 #include "common/Modal.h"
@@ -240,7 +241,7 @@ bool TfrmMenu::FormCreate()
     }
 
     // 2. The reference tables the classifications read.
-    PreencherTabelasDeReferencia();
+    Avaliacao::PreencherTabelasReferencia();
 
     // 3-5. Connect where the registry says; fall back to the local server.
     if (!conectar())
@@ -347,10 +348,7 @@ void TfrmMenu::AbrirPacienteSelecionado()
     const int codigo = codigoSelecionado();
     if (codigo == 0)
         return;
-    QString nome;
-    for (int i = 0; i < lista_.rowCount(); ++i)
-        if (lista_.linha(i).codigo == codigo)
-            nome = lista_.linha(i).nome;
+    const QString nome = lista_.linha(grdResultado->currentIndex().row()).nome;
     protegido([&] { AbrirJanelaPaciente(this, codigo, nome); }, this);
     retornarABusca();
 }

@@ -12,11 +12,10 @@ namespace Cores {
 void pintarFundo(QWidget *campo, bool ro)
 {
     QPalette p = campo->palette();
-    const QColor fundo = ro ? somenteLeitura : campo->style() ? QPalette().color(QPalette::Base) : QColor(Qt::white);
-    p.setColor(QPalette::Base, fundo);
+    // QPalette() is the application's palette: the system's window colours.
+    p.setColor(QPalette::Base, ro ? somenteLeitura : QPalette().color(QPalette::Base));
     p.setColor(QPalette::Button, ro ? somenteLeitura : QPalette().color(QPalette::Button));
     campo->setPalette(p);
-    campo->setAutoFillBackground(false);
 }
 
 void definirSomenteLeitura(QWidget *campo, bool ro)
