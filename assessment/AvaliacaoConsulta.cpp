@@ -5,11 +5,11 @@
 #include "Formulas.h"
 #include "JanelasReferencia.h"
 #include "TabelasReferencia.h"
+#include "common/Entradas.h"
 #include "common/Formatos.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLineEdit>
 
 #include <cmath>
@@ -185,23 +185,8 @@ void AvaliacaoConsulta::aoMudar(QLineEdit *c, void (AvaliacaoConsulta::*handler)
 
 void AvaliacaoConsulta::aoSair(QLineEdit *c, void (AvaliacaoConsulta::*handler)())
 {
-    if (!c)
-        return;
-    saidas_.insert(c, handler);
-    c->installEventFilter(this);
-}
-
-bool AvaliacaoConsulta::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (evento->type() == QEvent::FocusOut) {
-        // Focus leaving the cell for another control of the window, not the
-        // window losing focus to a message box or another program.
-        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
-        const auto it = saidas_.constFind(objeto);
-        if (it != saidas_.cend() && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
-            (this->*it.value())();
-    }
-    return QObject::eventFilter(objeto, evento);
+    if (c)
+        Entradas::aoSair(c, [this, handler] { (this->*handler)(); });
 }
 
 void AvaliacaoConsulta::instalarBotao(const char *referencia, void (AvaliacaoConsulta::*handler)())

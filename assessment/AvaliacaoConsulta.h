@@ -76,9 +76,6 @@ public Q_SLOTS:
     void txtGEBNButtonClick();
     void txtPressaoNButtonClick();
 
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-
 private:
     struct LinhaClassificada {
         QPointer<QLineEdit> valor, referencia;
@@ -101,8 +98,7 @@ private:
 
     QWidget *raiz_;
     std::function<bool()> editandoConsulta_;
-    QHash<int, LinhaClassificada> linhas_;          // by Avaliacao::Linha
-    QHash<QObject *, void (AvaliacaoConsulta::*)()> saidas_;
+    QHash<int, LinhaClassificada> linhas_;  // by Avaliacao::Linha
 
     QPointer<QLineEdit> idade_, peso_, altura_, imc_, pt_, pse_, gorP_, res_, gorR_, pb_, cmb_, amb_, geb_;
     QPointer<QLineEdit> colesterol_, hdl_, ldl_, trigli_, casteli1_, casteli2_;
