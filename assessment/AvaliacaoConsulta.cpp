@@ -65,6 +65,8 @@ AvaliacaoConsulta::AvaliacaoConsulta(QWidget *raiz, std::function<bool()> editan
         l.lampada = raiz->findChild<QWidget *>(QLatin1String(d.lampada));
     }
 
+    sexo_ = raiz->findChild<QComboBox *>(QStringLiteral("cboSexo"));
+    cor_ = raiz->findChild<QComboBox *>(QStringLiteral("cboCor"));
     idade_ = campo("txtIdade1");
     peso_ = campo("txtPeso1");
     altura_ = campo("txtAltura1");
@@ -151,15 +153,8 @@ QString AvaliacaoConsulta::texto(QLineEdit *c) const { return c ? c->text() : QS
 
 double AvaliacaoConsulta::numero(QLineEdit *c) const { return Formatos::lerNumero(texto(c)); }
 
-QString AvaliacaoConsulta::textoDe(const char *nome) const
-{
-    QWidget *w = raiz_->findChild<QWidget *>(QLatin1String(nome));
-    if (auto *combo = qobject_cast<QComboBox *>(w))
-        return combo->currentText();
-    if (auto *edit = qobject_cast<QLineEdit *>(w))
-        return edit->text();
-    return {};
-}
+QString AvaliacaoConsulta::sexo() const { return sexo_ ? sexo_->currentText() : QString(); }
+QString AvaliacaoConsulta::cor() const { return cor_ ? cor_->currentText() : QString(); }
 
 QString AvaliacaoConsulta::idade() const { return texto(idade_); }
 
@@ -246,7 +241,7 @@ void AvaliacaoConsulta::txtRes1Change()
 void AvaliacaoConsulta::txtPT1Change()
 {
     const double triceps = numero(pt_), subescapular = numero(pse_), anos = Avaliacao::idadeDecimal(idade());
-    const QString sexo = this->sexo(), cor = textoDe("cboCor");
+    const QString sexo = this->sexo(), cor = this->cor();
     std::optional<double> gordura;
     if (triceps > 0 && subescapular > 0 && !sexo.isEmpty() && anos > 0 && !cor.isEmpty()) {
         const double g = Avaliacao::CalculaGorduraPregas(sexo, cor, triceps, subescapular, anos);

@@ -19,10 +19,11 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
-namespace Avaliacao { struct Referencia; enum class Linha; }
+namespace Avaliacao { enum class Linha; }
 
 class AvaliacaoConsulta : public QObject {
     Q_OBJECT
@@ -85,8 +86,8 @@ private:
     QLineEdit *campo(const char *nome);
     QString texto(QLineEdit *campo) const;
     double numero(QLineEdit *campo) const;
-    QString textoDe(const char *nome) const;  // combo or line edit of the patient
-    QString sexo() const { return textoDe("cboSexo"); }
+    QString sexo() const;
+    QString cor() const;
     QString idade() const;
     void escrever(QLineEdit *campo, const QString &texto);
     void escreverOuSemValor(QLineEdit *campo, std::optional<double> valor, bool inteiro);
@@ -100,6 +101,7 @@ private:
     std::function<bool()> editandoConsulta_;
     QHash<int, LinhaClassificada> linhas_;  // by Avaliacao::Linha
 
+    QPointer<QComboBox> sexo_, cor_;
     QPointer<QLineEdit> idade_, peso_, altura_, imc_, pt_, pse_, gorP_, res_, gorR_, pb_, cmb_, amb_, geb_;
     QPointer<QLineEdit> colesterol_, hdl_, ldl_, trigli_, casteli1_, casteli2_;
 };
