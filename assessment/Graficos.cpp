@@ -393,9 +393,8 @@ void GraficosPaciente::MontaGraficoIMC(const QList<ConsultaGrafico> &consultas, 
     p_->pontosPaciente()->replace(imc);
     g_->pontosPaciente()->replace(imc);
 
-    bool ok = false;
-    const int alvo = Formatos::ptBR().toInt(pesoProgramado.trimmed(), &ok);
-    const double meta = ok ? alvo : 0;
+    // Not a whole number (empty included) reads as 0.
+    const double meta = Formatos::ptBR().toInt(pesoProgramado.trimmed());
     const double fim = consultas.size() + 0.5;
 
     // The month of each consultation under its point; labels of a category
