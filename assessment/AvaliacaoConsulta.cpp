@@ -5,11 +5,11 @@
 #include "Formulas.h"
 #include "JanelasReferencia.h"
 #include "TabelasReferencia.h"
+#include "common/Entradas.h"
 #include "common/Formatos.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLineEdit>
 
 #include <cmath>
@@ -65,6 +65,8 @@ AvaliacaoConsulta::AvaliacaoConsulta(QWidget *raiz, std::function<bool()> editan
         l.lampada = raiz->findChild<QWidget *>(QLatin1String(d.lampada));
     }
 
+    sexo_ = raiz->findChild<QComboBox *>(QStringLiteral("cboSexo"));
+    cor_ = raiz->findChild<QComboBox *>(QStringLiteral("cboCor"));
     idade_ = campo("txtIdade1");
     peso_ = campo("txtPeso1");
     altura_ = campo("txtAltura1");
@@ -151,15 +153,8 @@ QString AvaliacaoConsulta::texto(QLineEdit *c) const { return c ? c->text() : QS
 
 double AvaliacaoConsulta::numero(QLineEdit *c) const { return Formatos::lerNumero(texto(c)); }
 
-QString AvaliacaoConsulta::textoDe(const char *nome) const
-{
-    QWidget *w = raiz_->findChild<QWidget *>(QLatin1String(nome));
-    if (auto *combo = qobject_cast<QComboBox *>(w))
-        return combo->currentText();
-    if (auto *edit = qobject_cast<QLineEdit *>(w))
-        return edit->text();
-    return {};
-}
+QString AvaliacaoConsulta::sexo() const { return sexo_ ? sexo_->currentText() : QString(); }
+QString AvaliacaoConsulta::cor() const { return cor_ ? cor_->currentText() : QString(); }
 
 QString AvaliacaoConsulta::idade() const { return texto(idade_); }
 
@@ -185,23 +180,8 @@ void AvaliacaoConsulta::aoMudar(QLineEdit *c, void (AvaliacaoConsulta::*handler)
 
 void AvaliacaoConsulta::aoSair(QLineEdit *c, void (AvaliacaoConsulta::*handler)())
 {
-    if (!c)
-        return;
-    saidas_.insert(c, handler);
-    c->installEventFilter(this);
-}
-
-bool AvaliacaoConsulta::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (evento->type() == QEvent::FocusOut) {
-        // Focus leaving the cell for another control of the window, not the
-        // window losing focus to a message box or another program.
-        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
-        const auto it = saidas_.constFind(objeto);
-        if (it != saidas_.cend() && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
-            (this->*it.value())();
-    }
-    return QObject::eventFilter(objeto, evento);
+    if (c)
+        Entradas::aoSair(c, [this, handler] { (this->*handler)(); });
 }
 
 void AvaliacaoConsulta::instalarBotao(const char *referencia, void (AvaliacaoConsulta::*handler)())
@@ -261,7 +241,7 @@ void AvaliacaoConsulta::txtRes1Change()
 void AvaliacaoConsulta::txtPT1Change()
 {
     const double triceps = numero(pt_), subescapular = numero(pse_), anos = Avaliacao::idadeDecimal(idade());
-    const QString sexo = this->sexo(), cor = textoDe("cboCor");
+    const QString sexo = this->sexo(), cor = this->cor();
     std::optional<double> gordura;
     if (triceps > 0 && subescapular > 0 && !sexo.isEmpty() && anos > 0 && !cor.isEmpty()) {
         const double g = Avaliacao::CalculaGorduraPregas(sexo, cor, triceps, subescapular, anos);

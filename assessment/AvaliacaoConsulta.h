@@ -19,10 +19,11 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
-namespace Avaliacao { struct Referencia; enum class Linha; }
+namespace Avaliacao { enum class Linha; }
 
 class AvaliacaoConsulta : public QObject {
     Q_OBJECT
@@ -76,9 +77,6 @@ public Q_SLOTS:
     void txtGEBNButtonClick();
     void txtPressaoNButtonClick();
 
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-
 private:
     struct LinhaClassificada {
         QPointer<QLineEdit> valor, referencia;
@@ -88,8 +86,8 @@ private:
     QLineEdit *campo(const char *nome);
     QString texto(QLineEdit *campo) const;
     double numero(QLineEdit *campo) const;
-    QString textoDe(const char *nome) const;  // combo or line edit of the patient
-    QString sexo() const { return textoDe("cboSexo"); }
+    QString sexo() const;
+    QString cor() const;
     QString idade() const;
     void escrever(QLineEdit *campo, const QString &texto);
     void escreverOuSemValor(QLineEdit *campo, std::optional<double> valor, bool inteiro);
@@ -101,9 +99,9 @@ private:
 
     QWidget *raiz_;
     std::function<bool()> editandoConsulta_;
-    QHash<int, LinhaClassificada> linhas_;          // by Avaliacao::Linha
-    QHash<QObject *, void (AvaliacaoConsulta::*)()> saidas_;
+    QHash<int, LinhaClassificada> linhas_;  // by Avaliacao::Linha
 
+    QPointer<QComboBox> sexo_, cor_;
     QPointer<QLineEdit> idade_, peso_, altura_, imc_, pt_, pse_, gorP_, res_, gorR_, pb_, cmb_, amb_, geb_;
     QPointer<QLineEdit> colesterol_, hdl_, ldl_, trigli_, casteli1_, casteli2_;
 };

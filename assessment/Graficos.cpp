@@ -64,15 +64,15 @@ QString html(const QString &linha)
 
 // ---------------------------------------------------------------- base
 
-GraficoBase::GraficoBase(const QStringList &titulo, const QString &rodape, QWidget *pai)
+GraficoBase::GraficoBase(const QStringList &titulo, Tamanho tamanho, QWidget *pai)
     : QChartView(novoGrafico(), pai), titulo_(titulo)
 {
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::NoRubberBand);
     // The chart's white fills the whole view.
     chart()->layout()->setContentsMargins(0, 0, 0, 0);
-    if (!rodape.isEmpty()) {
-        rodape_ = new QGraphicsSimpleTextItem(rodape, chart());
+    if (tamanho == Tamanho::Grande) {
+        rodape_ = new QGraphicsSimpleTextItem(QStringLiteral("Varimeta"), chart());
         QMargins m = chart()->margins();
         m.setBottom(m.bottom() + QFontMetrics(rodape_->font()).height());
         chart()->setMargins(m);
@@ -114,7 +114,7 @@ GraficoIMC::GraficoIMC(Tamanho tamanho, QWidget *pai)
     : GraficoBase(tamanho == Tamanho::Grande
                       ? QStringList{QStringLiteral("Gráfico de Crescimento IMC"), QStringLiteral("[ ]"), QString()}
                       : QStringList{QString()},
-                  tamanho == Tamanho::Grande ? QStringLiteral("Varimeta") : QString(), pai)
+                  tamanho, pai)
 {
     QChart *g = chart();
     eixoX_ = new QValueAxis(g);
@@ -206,7 +206,7 @@ GraficoPeso::GraficoPeso(Tamanho tamanho, QWidget *pai)
     : GraficoBase(tamanho == Tamanho::Grande
                       ? QStringList{QStringLiteral("Data da Consulta x Peso"), QStringLiteral("[ ]")}
                       : QStringList{QStringLiteral("Data da Consulta x Peso")},
-                  tamanho == Tamanho::Grande ? QStringLiteral("Varimeta") : QString(), pai),
+                  tamanho, pai),
       tamanho_(tamanho)
 {
     QChart *g = chart();
@@ -393,9 +393,8 @@ void GraficosPaciente::MontaGraficoIMC(const QList<ConsultaGrafico> &consultas, 
     p_->pontosPaciente()->replace(imc);
     g_->pontosPaciente()->replace(imc);
 
-    bool ok = false;
-    const int alvo = Formatos::ptBR().toInt(pesoProgramado.trimmed(), &ok);
-    const double meta = ok ? alvo : 0;
+    // Not a whole number (empty included) reads as 0.
+    const double meta = Formatos::ptBR().toInt(pesoProgramado.trimmed());
     const double fim = consultas.size() + 0.5;
 
     // The month of each consultation under its point; labels of a category

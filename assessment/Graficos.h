@@ -19,17 +19,20 @@ class QXYSeries;
 
 namespace db { class Transaction; }
 
-// A chart with title lines and an optional footer line under the plot.
+// A chart with title lines, and on the large ones a footer line under the plot.
 class GraficoBase : public QChartView {
     Q_OBJECT
 
 public:
+    enum class Tamanho { Pequeno, Grande };
+
     QStringList linhasTitulo() const { return titulo_; }
     void definirLinhaTitulo(int indice, const QString &texto);
     QString rodape() const;
 
 protected:
-    GraficoBase(const QStringList &titulo, const QString &rodape, QWidget *pai);
+    // The large charts carry the program's name under the plot.
+    GraficoBase(const QStringList &titulo, Tamanho tamanho, QWidget *pai);
     void resizeEvent(QResizeEvent *evento) override;
 
 private:
@@ -44,7 +47,6 @@ class GraficoIMC : public GraficoBase {
     Q_OBJECT
 
 public:
-    enum class Tamanho { Pequeno, Grande };
     explicit GraficoIMC(Tamanho tamanho, QWidget *pai = nullptr);
 
     static constexpr int kSeries = 11;
@@ -64,7 +66,6 @@ class GraficoPeso : public GraficoBase {
     Q_OBJECT
 
 public:
-    enum class Tamanho { Pequeno, Grande };
     explicit GraficoPeso(Tamanho tamanho, QWidget *pai = nullptr);
 
     QLineSeries *serie(int indice) const { return indice == 0 ? peso_ : alvo_; }

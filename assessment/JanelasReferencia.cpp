@@ -16,7 +16,6 @@
 // ---------------------------------------------------------------- the grid
 
 JanelaTabela::JanelaTabela(const QString &titulo, const QSize &tamanho, Ciclo ciclo, const QList<Celula> &celulas)
-    : ciclo_(ciclo)
 {
     setWindowTitle(titulo);
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
@@ -24,6 +23,7 @@ JanelaTabela::JanelaTabela(const QString &titulo, const QSize &tamanho, Ciclo ci
         flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
     setFixedSize(tamanho);
+    // However it is closed (button, Escape, close()), this kind is freed.
     if (ciclo == Ciclo::LiberarAoFechar)
         setAttribute(Qt::WA_DeleteOnClose);
     setStyleSheet(QStringLiteral("QLabel { border: 1px solid #8c8c8c; background: #ffffff; font-weight: bold; }"
@@ -64,14 +64,6 @@ QString JanelaTabela::celula(int linha, int coluna) const
 
 int JanelaTabela::linhas() const { return grade_->rowCount(); }
 int JanelaTabela::colunas() const { return grade_->columnCount(); }
-
-void JanelaTabela::done(int resultado)
-{
-    QDialog::done(resultado);
-    // However the window is closed (button, Escape), this kind is freed.
-    if (ciclo_ == Ciclo::LiberarAoFechar)
-        deleteLater();
-}
 
 // ---------------------------------------------------------------- contents
 

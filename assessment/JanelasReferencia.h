@@ -32,10 +32,8 @@ public:
 
 protected:
     JanelaTabela(const QString &titulo, const QSize &tamanho, Ciclo ciclo, const QList<Celula> &celulas);
-    void done(int resultado) override;
 
 private:
-    Ciclo ciclo_;
     QGridLayout *grade_;
 };
 

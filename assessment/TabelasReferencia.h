@@ -18,7 +18,6 @@ public:
 
     int idadeInicial() const { return idadeInicial_; }
     int idadeFinal() const { return idadeInicial_ + int(masculino_.size()) - 1; }
-    bool vazia() const { return masculino_.isEmpty(); }
 
     struct Faixa {
         int de, ate;
