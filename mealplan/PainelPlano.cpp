@@ -319,9 +319,7 @@ void PainelPlano::abrir(int codigoDono)
         for (lista.open(); !lista.eof(); lista.next()) {
             Linha l;
             l.codigo = lista.value(QStringLiteral("PLA_COD__")).asInt();
-            l.dono = lista.value(QStringLiteral("PLA_CON__")).asInt();
             l.refeicao = lista.value(QStringLiteral("PLA_REF__")).asString();
-            l.grupo = lista.value(QStringLiteral("PLA_ITE__")).asInt();
             l.item = lista.value(QStringLiteral("PLA_ITE_D")).asString();
             l.unidade = lista.value(QStringLiteral("PLA_UNI__")).asString();
             l.calorias = lista.value(QStringLiteral("PLA_CAL__")).asDouble();
@@ -353,7 +351,6 @@ void PainelPlano::AtualizaDados()
         totais.bind(s.parametroTotais, codigo_);
         totais.open();
         if (!totais.eof()) {
-            somas.calorias = totais.value(QStringLiteral("PLA_CAL_T")).asDouble();
             somas.carboidratos = totais.value(QStringLiteral("PLA_CAR_T")).asDouble();
             somas.gorduras = totais.value(QStringLiteral("PLA_GOR_T")).asDouble();
             somas.proteinas = totais.value(QStringLiteral("PLA_PRO_T")).asDouble();

@@ -54,7 +54,6 @@ public:
     void definirEdicao(std::function<bool()> editando) { editando_ = std::move(editando); }
     bool editavel() const { return editando_ && editando_(); }
 
-    Dono dono() const { return dono_; }
     db::Transaction &transacao() const { return tr_; }
     int codigoDono() const { return codigo_; }
 

@@ -36,7 +36,6 @@ public:
     enum Secao { Geral, Antropometria, Exames };
     bool editando(Secao s) const { return editando_[s]; }
     bool algumaEdicao() const;
-    plano::PaginaPlanos *paginaPlanos() const { return paginaPlanos_; }
     QByteArray logo() const { return logo_; }
 
     void btnAlterarClick(Secao s);
