@@ -174,8 +174,7 @@ QWidget *PainelPlano::criarRefeicoes()
         auto *b = new QToolButton(caixa);
         b->setObjectName(QString::fromLatin1(r.botao));
         b->setText(r.legenda);
-        b->setToolTip(r.texto);
-        b->setProperty("hint", r.texto);
+        b->setToolTip(r.texto);  // the meal text a line stores
         b->setCheckable(true);
         b->setAutoRaise(false);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -238,7 +237,7 @@ QString PainelPlano::refeicaoSelecionada() const { return pnlPiramide_->toolTip(
 void PainelPlano::pressionarRefeicao(const QString &texto)
 {
     for (QAbstractButton *b : refeicoes_->buttons()) {
-        if (b->property("hint").toString() == texto) {
+        if (b->toolTip() == texto) {
             b->setChecked(true);
             btnCafeClick(b);
             return;
@@ -248,7 +247,7 @@ void PainelPlano::pressionarRefeicao(const QString &texto)
 
 void PainelPlano::btnCafeClick(QAbstractButton *botao)
 {
-    pnlPiramide_->setToolTip(botao->property("hint").toString());
+    pnlPiramide_->setToolTip(botao->toolTip());
 }
 
 void PainelPlano::imgBrancoClick(int grupo)
