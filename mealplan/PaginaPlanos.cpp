@@ -1,11 +1,11 @@
 #include "PaginaPlanos.h"
 
-#include "common/Entradas.h"
 #include "PainelPlano.h"
 #include "Refeicoes.h"
 #include "TfrmLocalizaPlano.h"
 
 #include "common/Cores.h"
+#include "common/Entradas.h"
 #include "common/Mensagens.h"
 #include "common/Modal.h"
 #include "common/Protegido.h"
@@ -13,7 +13,6 @@
 #include "db/Database.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>

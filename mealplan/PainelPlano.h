@@ -11,7 +11,6 @@
 #include "TotaisPlano.h"
 
 #include <QPointer>
-
 #include <QTreeView>
 #include <QWidget>
 
@@ -24,7 +23,6 @@ class QLabel;
 namespace db { class Transaction; }
 
 namespace plano {
-
 
 class GraficoPlano;
 

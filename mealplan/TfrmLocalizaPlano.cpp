@@ -1,8 +1,7 @@
 #include "TfrmLocalizaPlano.h"
 
-#include "common/Entradas.h"
-
 #include "common/EnterComoTab.h"
+#include "common/Entradas.h"
 #include "common/Protegido.h"
 #include "db/Database.h"
 
@@ -15,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace plano {
 
