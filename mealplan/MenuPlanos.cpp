@@ -30,6 +30,9 @@ void MenuPlanos::abrirEm(const QPoint &posicao)
 void MenuPlanos::popPlanosPopup()
 {
     popPlanos_->clear();
+    // clear() drops the actions only: the submenus of the last opening are
+    // children of the menu and would pile up, each with its stale templates.
+    qDeleteAll(popPlanos_->findChildren<QMenu *>(Qt::FindDirectChildrenOnly));
     db::Transaction &tr = painel_.transacao();
     QStringList grupos;
     {

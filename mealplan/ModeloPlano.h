@@ -12,9 +12,7 @@ namespace plano {
 
 struct Linha {
     int codigo = 0;       // PLA_COD__ (or DIT_COD__)
-    int dono = 0;
     QString refeicao;     // PLA_REF__
-    int grupo = 0;        // PLA_ITE__
     QString item;         // PLA_ITE_D
     QString unidade;      // PLA_UNI__
     double quantidade = 0;

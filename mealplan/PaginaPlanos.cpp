@@ -1,11 +1,11 @@
 #include "PaginaPlanos.h"
 
-#include "common/Entradas.h"
 #include "PainelPlano.h"
 #include "Refeicoes.h"
 #include "TfrmLocalizaPlano.h"
 
 #include "common/Cores.h"
+#include "common/Entradas.h"
 #include "common/Mensagens.h"
 #include "common/Modal.h"
 #include "common/Protegido.h"
@@ -13,7 +13,6 @@
 #include "db/Database.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,8 +107,6 @@ void PaginaPlanos::SelecionarPlano(int codigo)
     // 0 stands for "no template" (a search that chose nothing, a deletion).
     if (codigo <= 0) {
         LimparPlano();
-        codigo_ = 0;
-        sistema_ = false;
         painel_->fechar();
         return;
     }
@@ -117,8 +114,6 @@ void PaginaPlanos::SelecionarPlano(int codigo)
     q.bind(QStringLiteral("DIE_COD__"), codigo);
     q.open();
     LimparPlano();
-    codigo_ = 0;
-    sistema_ = false;
     if (!q.eof()) {
         codigo_ = q.value(QStringLiteral("DIE_COD__")).asInt();
         sistema_ = q.value(QStringLiteral("DIE_SIS__")).asString() == QLatin1String("S");
@@ -135,6 +130,8 @@ void PaginaPlanos::LimparPlano()
     txtCodigo_->clear();
     txtNome_->clear();
     cboGrupo_->setCurrentIndex(-1);
+    codigo_ = 0;
+    sistema_ = false;
 }
 
 void PaginaPlanos::MudaEstadoCamposPlanos(bool somenteLeitura)
@@ -224,10 +221,9 @@ void PaginaPlanos::btnExcluirPlanoClick()
         Mensagens::informacao(QStringLiteral("Impossível excluir um Plano Padrão do Sistema."), this);
         return;
     }
-    if (txtCodigo_->text().isEmpty()
-        || !Mensagens::confirmacao(QStringLiteral("Tem Certeza que Deseja Excluir esse Plano?"), this))
+    if (!Mensagens::confirmacao(QStringLiteral("Tem Certeza que Deseja Excluir esse Plano?"), this))
         return;
-    db::Query q(*tr_, QStringLiteral("DELETE FROM DIETAS WHERE DIE_COD__ = ") + QString::number(txtCodigo_->text().toInt()));
+    db::Query q(*tr_, QStringLiteral("DELETE FROM DIETAS WHERE DIE_COD__ = ") + QString::number(codigo_));
     q.exec();
     tr_->commit();
     SelecionarPlano(0);

@@ -33,6 +33,7 @@ public:
 
     void SelecionarPlano(int codigo);
     void MudaEstadoCamposPlanos(bool somenteLeitura);
+    // Empties the three fields: no template is selected any more.
     void LimparPlano();
 
     void btnNovoPlanoClick();

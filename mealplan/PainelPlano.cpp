@@ -174,8 +174,7 @@ QWidget *PainelPlano::criarRefeicoes()
         auto *b = new QToolButton(caixa);
         b->setObjectName(QString::fromLatin1(r.botao));
         b->setText(r.legenda);
-        b->setToolTip(r.texto);
-        b->setProperty("hint", r.texto);
+        b->setToolTip(r.texto);  // the meal text a line stores
         b->setCheckable(true);
         b->setAutoRaise(false);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -238,7 +237,7 @@ QString PainelPlano::refeicaoSelecionada() const { return pnlPiramide_->toolTip(
 void PainelPlano::pressionarRefeicao(const QString &texto)
 {
     for (QAbstractButton *b : refeicoes_->buttons()) {
-        if (b->property("hint").toString() == texto) {
+        if (b->toolTip() == texto) {
             b->setChecked(true);
             btnCafeClick(b);
             return;
@@ -248,7 +247,7 @@ void PainelPlano::pressionarRefeicao(const QString &texto)
 
 void PainelPlano::btnCafeClick(QAbstractButton *botao)
 {
-    pnlPiramide_->setToolTip(botao->property("hint").toString());
+    pnlPiramide_->setToolTip(botao->toolTip());
 }
 
 void PainelPlano::imgBrancoClick(int grupo)
@@ -319,9 +318,7 @@ void PainelPlano::abrir(int codigoDono)
         for (lista.open(); !lista.eof(); lista.next()) {
             Linha l;
             l.codigo = lista.value(QStringLiteral("PLA_COD__")).asInt();
-            l.dono = lista.value(QStringLiteral("PLA_CON__")).asInt();
             l.refeicao = lista.value(QStringLiteral("PLA_REF__")).asString();
-            l.grupo = lista.value(QStringLiteral("PLA_ITE__")).asInt();
             l.item = lista.value(QStringLiteral("PLA_ITE_D")).asString();
             l.unidade = lista.value(QStringLiteral("PLA_UNI__")).asString();
             l.calorias = lista.value(QStringLiteral("PLA_CAL__")).asDouble();
@@ -353,7 +350,6 @@ void PainelPlano::AtualizaDados()
         totais.bind(s.parametroTotais, codigo_);
         totais.open();
         if (!totais.eof()) {
-            somas.calorias = totais.value(QStringLiteral("PLA_CAL_T")).asDouble();
             somas.carboidratos = totais.value(QStringLiteral("PLA_CAR_T")).asDouble();
             somas.gorduras = totais.value(QStringLiteral("PLA_GOR_T")).asDouble();
             somas.proteinas = totais.value(QStringLiteral("PLA_PRO_T")).asDouble();

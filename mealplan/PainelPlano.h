@@ -11,7 +11,6 @@
 #include "TotaisPlano.h"
 
 #include <QPointer>
-
 #include <QTreeView>
 #include <QWidget>
 
@@ -24,7 +23,6 @@ class QLabel;
 namespace db { class Transaction; }
 
 namespace plano {
-
 
 class GraficoPlano;
 
@@ -54,7 +52,6 @@ public:
     void definirEdicao(std::function<bool()> editando) { editando_ = std::move(editando); }
     bool editavel() const { return editando_ && editando_(); }
 
-    Dono dono() const { return dono_; }
     db::Transaction &transacao() const { return tr_; }
     int codigoDono() const { return codigo_; }
 

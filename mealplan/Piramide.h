@@ -15,7 +15,6 @@ class AreaGrupo : public QWidget {
     Q_OBJECT
 public:
     AreaGrupo(const Grupo &grupo, QWidget *parent);
-    const Grupo &grupo() const { return grupo_; }
 
 Q_SIGNALS:
     void clicada(int codigo);

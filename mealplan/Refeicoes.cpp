@@ -24,14 +24,6 @@ const std::array<Refeicao, 14> &refeicoes()
     return lista;
 }
 
-const Refeicao *refeicaoPorTexto(const QString &texto)
-{
-    for (const Refeicao &r : refeicoes())
-        if (r.texto == texto)
-            return &r;
-    return nullptr;
-}
-
 namespace {
 QString dica(const char *calorias, const char *exemplos)
 {

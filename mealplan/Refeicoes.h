@@ -21,7 +21,6 @@ struct Refeicao {
 
 // In button order; the first is the meal selected at start.
 const std::array<Refeicao, 14> &refeicoes();
-const Refeicao *refeicaoPorTexto(const QString &texto);
 inline const QString &refeicaoInicial() { return refeicoes().front().texto; }
 
 struct Grupo {

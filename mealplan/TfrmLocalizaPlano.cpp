@@ -1,8 +1,7 @@
 #include "TfrmLocalizaPlano.h"
 
-#include "common/Entradas.h"
-
 #include "common/EnterComoTab.h"
+#include "common/Entradas.h"
 #include "common/Protegido.h"
 #include "db/Database.h"
 
@@ -15,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace plano {
 
@@ -152,15 +152,17 @@ void TfrmLocalizaPlano::btnLocalizarClick()
     QStringList sql{QStringLiteral("SELECT * FROM DIETAS WHERE (DIE_COD__ > 0)")};
     const QString grupo = cboGrupo_->currentText();
     const QString descricao = txtDescricao_->text();
-    if (grupo != kTodos)
+    const bool porGrupo = grupo != kTodos;
+    const bool porDescricao = !descricao.trimmed().isEmpty();
+    if (porGrupo)
         sql << QStringLiteral("AND (DIE_GRU__ = :GRUPO)");
-    if (!descricao.trimmed().isEmpty())
+    if (porDescricao)
         sql << QStringLiteral("AND (DIE_DES__ LIKE :DESCRICAO)");
     sql << kOrdem;
     db::Query q(tr_, sql.join(QLatin1Char('\n')));
-    if (grupo != kTodos)
+    if (porGrupo)
         q.bind(QStringLiteral("GRUPO"), grupo);
-    if (!descricao.trimmed().isEmpty())
+    if (porDescricao)
         q.bind(QStringLiteral("DESCRICAO"), QStringLiteral("%") + descricao + QStringLiteral("%"));
     carregar(q);
     grdPlanos_->setFocus();

@@ -8,7 +8,6 @@
 
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 class QTableView;
 
 namespace db { class Transaction; class Query; }

@@ -7,8 +7,10 @@
 
 namespace plano {
 
-struct Somas {  // the sums of the totals statement; no lines gives zeros
-    double calorias = 0, carboidratos = 0, gorduras = 0, proteinas = 0, ferro = 0;
+// The sums of the totals statement (no lines gives zeros). The groups' own
+// energy it also sums is the list footer's, not the panel's.
+struct Somas {
+    double carboidratos = 0, gorduras = 0, proteinas = 0, ferro = 0;
 };
 
 struct Totais {

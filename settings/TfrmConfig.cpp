@@ -2,12 +2,12 @@
 
 #include "common/Cores.h"
 #include "common/EnterComoTab.h"
+#include "common/Entradas.h"
 #include "common/Mensagens.h"
 #include "common/Protegido.h"
 #include "common/Registro.h"
 #include "common/Sessao.h"
 #include "db/Database.h"
-#include "common/Entradas.h"
 #include "mealplan/PaginaPlanos.h"
 
 #include <QAction>

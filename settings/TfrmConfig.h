@@ -14,7 +14,6 @@
 #include <functional>
 #include <memory>
 
-class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -36,7 +35,6 @@ public:
     enum Secao { Geral, Antropometria, Exames };
     bool editando(Secao s) const { return editando_[s]; }
     bool algumaEdicao() const;
-    plano::PaginaPlanos *paginaPlanos() const { return paginaPlanos_; }
     QByteArray logo() const { return logo_; }
 
     void btnAlterarClick(Secao s);

@@ -81,7 +81,9 @@ void TstMenuPlanos::menuListsGroupsThenTheirTemplates()
 {
     QCOMPARE(painel_->grade()->contextMenuPolicy(), Qt::CustomContextMenu);
     menu_->popPlanosPopup();
+    const int itensUmaVez = int(menu_->menu()->findChildren<QAction *>().size());
     menu_->popPlanosPopup();  // rebuilt, not appended to, on every opening
+    QCOMPARE(menu_->menu()->findChildren<QAction *>().size(), itensUmaVez);
     const QList<QAction *> grupos = menu_->menu()->actions();
     QStringList legendas;
     for (QAction *a : grupos)

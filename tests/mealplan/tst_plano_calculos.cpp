@@ -44,7 +44,7 @@ void TstPlanoCalculos::totais()
     QFETCH(double, pro);
     QFETCH(QStringList, textos);
     QFETCH(bool, grafico);
-    const Totais t = calcularTotais({999, car, gor, pro, 2.2});
+    const Totais t = calcularTotais({car, gor, pro, 2.2});
     QCOMPARE((QStringList{gramas(t.gramasCar), gramas(t.gramasGor), gramas(t.gramasPro), calorias(t.calCar),
                           calorias(t.calGor), calorias(t.calPro), percentual(t.perCar), percentual(t.perGor),
                           percentual(t.perPro)}),

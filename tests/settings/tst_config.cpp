@@ -6,7 +6,6 @@
 
 #include "common/Registro.h"
 #include "common/Sessao.h"
-#include "mealplan/PaginaPlanos.h"
 #include "settings/ConfigRelatorios.h"
 #include "settings/TfrmConfig.h"
 
