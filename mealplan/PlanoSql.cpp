@@ -37,7 +37,7 @@ Sql consulta()
                       "ORDER BY 3, 1"});
     s.parametroLista = QStringLiteral("CON_COD__");
     // The meal text is one of our fixed texts, yet it goes in a parameter:
-    // the statement is then prepared once for every click.
+    // the statement text stays the same for every meal.
     s.procura = QStringLiteral("SELECT PLA_COD__ FROM CONSULTAS_PLANO WHERE PLA_REF__ = :REF AND PLA_ITE__ = :ITE "
                                "AND PLA_CON__ = :DONO");
     s.insere = QStringLiteral("INSERT INTO CONSULTAS_PLANO(PLA_CON__, PLA_REF__, PLA_ITE__, PLA_QTD__)\n"
