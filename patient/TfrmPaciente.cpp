@@ -27,12 +27,6 @@ namespace {
 
 TfrmPaciente *g_instancia = nullptr;
 
-QVariant dataOuNulo(const QLineEdit *campo)
-{
-    const QDate d = Formatos::lerData(campo->text());
-    return d.isValid() ? QVariant(d) : QVariant();
-}
-
 QDate hoje()
 {
     const QDate d = Sessao::DataAtual().date();
@@ -42,6 +36,12 @@ QDate hoje()
 }  // namespace
 
 TfrmPaciente *TfrmPaciente::instancia() { return g_instancia; }
+
+QVariant TfrmPaciente::dataOuNulo(const QLineEdit *campo)
+{
+    const QDate d = Formatos::lerData(campo->text());
+    return d.isValid() ? QVariant(d) : QVariant();
+}
 
 TfrmPaciente::TfrmPaciente(QWidget *pai)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), transacao_(Sessao::banco())
@@ -183,12 +183,6 @@ void TfrmPaciente::changeEvent(QEvent *evento)
     QDialog::changeEvent(evento);
     if (evento->type() == QEvent::ActivationChange && isActiveWindow())
         RedesenhaCurvas();
-}
-
-void TfrmPaciente::RedesenhaCurvas()
-{
-    MontaCurvasIMC(graficoP, cboSexo->currentText());
-    MontaCurvasIMC(graficoG, cboSexo->currentText());
 }
 
 // ------------------------------------------------------------------ loading

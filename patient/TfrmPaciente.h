@@ -110,7 +110,8 @@ private:
     void DefineMarcaEnter(bool marca);
     void FocaCodigo();
     void DefineCombo(QComboBox *combo, const QString &texto);
-    void RedesenhaCurvas();
+    // A date field's date for a statement; NULL when it holds no valid date.
+    static QVariant dataOuNulo(const QLineEdit *campo);
 
     // The consultation sheet (TfrmPacienteConsulta.cpp).
     void LimpaConsulta();
@@ -136,7 +137,7 @@ private:
     void ClassificaValorCarregado(const char *radical);
     void MostraGraficosPorIdade(int idadePaciente);
     void MontaGraficoIMC();
-    void MontaCurvasIMC(GraficoIMC *grafico, const QString &sexo);
+    void RedesenhaCurvas();
     void LimpaSeriesPaciente();
     void DefineTituloGraficos();
     QString LinhaTituloGraficos() const;

@@ -2,6 +2,7 @@
 
 #include "AvaliaData.h"
 #include "common/EnterComoTab.h"
+#include "common/Entradas.h"
 #include "common/Formatos.h"
 #include "common/Mensagens.h"
 #include "common/Sessao.h"
@@ -33,7 +34,7 @@ TfrmGeraData::TfrmGeraData(QWidget *pai)
 
     txtData = new QLineEdit(this);
     txtData->setObjectName(QStringLiteral("txtData"));
-    txtData->setInputMask(QStringLiteral("99/99/9999; "));
+    Entradas::mascaraData(txtData);
     txtData->setAlignment(Qt::AlignCenter);
     txtData->setFixedWidth(110);
     txtData->setText(Formatos::data(Sessao::DataAtual().date()));
