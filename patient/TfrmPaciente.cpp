@@ -12,7 +12,6 @@
 #include "common/Protegido.h"
 #include "common/Sessao.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -153,15 +152,8 @@ void TfrmPaciente::MudaEstadoCamposPacientes(bool somenteLeitura)
         b->setEnabled(somenteLeitura);
 }
 
-void TfrmPaciente::closeEvent(QCloseEvent *evento)
-{
-    if (editandoPaciente_ || editandoConsulta_) {
-        evento->ignore();
-        return;
-    }
-    QDialog::closeEvent(evento);
-}
-
+// A dialog's close request goes through reject(): refusing here keeps the
+// window open while either record is edited.
 void TfrmPaciente::reject()
 {
     if (!editandoPaciente_ && !editandoConsulta_)

@@ -67,7 +67,6 @@ public:
     db::Transaction &Transacao() { return transacao_; }
 
 protected:
-    void closeEvent(QCloseEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
     void changeEvent(QEvent *evento) override;
     void reject() override;
@@ -89,8 +88,10 @@ private:
     QWidget *MontaPaginaGrafico();
     QWidget *MontaPaginaObservacoes();
     void MontaBarraInferior();
+    // `letra` 'A' or 'M' names the date labels (lblDataA1..) and the "Val. Normal" heading.
     QGroupBox *MontaGrupoFicha(QWidget *pai, const QString &titulo, const char *nome,
-                               std::span<const Ficha::Linha> linhas, QVector<LinhaTela> &tela, const char *prefixoData);
+                               std::span<const Ficha::Linha> linhas, QVector<LinhaTela> &tela,
+                               std::array<QLabel *, 5> &datas, QChar letra);
     void LigaEventos();
 
     // The patient record (TfrmPaciente.cpp).

@@ -80,31 +80,27 @@ void TfrmGeraData::btnConfirmarClick()
 {
     const auto resultado = AvaliaData::avaliar(txtData->text(), Sessao::DataAtual().date());
     dataConsulta_ = resultado.data;
-    const auto voltarAData = [this] {
-        txtData->setFocus();
-        txtData->selectAll();
-    };
+    bool segue = true;
     switch (resultado.situacao) {
     case AvaliaData::Situacao::Invalida:
         Mensagens::informacao(QStringLiteral("Data Inválida ou não Informada."), this);
-        voltarAData();
-        return;
+        segue = false;
+        break;
     case AvaliaData::Situacao::Passado:
-        if (!Mensagens::confirmacao(
-                QStringLiteral("A data inserida encontra-se no passado. Deseja continuar assim mesmo?"), this)) {
-            voltarAData();
-            return;
-        }
+        segue = Mensagens::confirmacao(
+            QStringLiteral("A data inserida encontra-se no passado. Deseja continuar assim mesmo?"), this);
         break;
     case AvaliaData::Situacao::Futuro:
-        if (!Mensagens::confirmacao(
-                QStringLiteral("A data inserida encontra-se no futuro. Deseja continuar assim mesmo?"), this)) {
-            voltarAData();
-            return;
-        }
+        segue = Mensagens::confirmacao(
+            QStringLiteral("A data inserida encontra-se no futuro. Deseja continuar assim mesmo?"), this);
         break;
     case AvaliaData::Situacao::Hoje:
         break;
+    }
+    if (!segue) {
+        txtData->setFocus();
+        txtData->selectAll();
+        return;
     }
     accept();
 }
