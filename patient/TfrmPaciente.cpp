@@ -2,10 +2,10 @@
 
 #include "TfrmPaciente.h"
 
-#include "common/Entradas.h"
 #include "Foto.h"
 #include "common/Cores.h"
 #include "common/EnterComoTab.h"
+#include "common/Entradas.h"
 #include "common/Formatos.h"
 #include "common/Mensagens.h"
 #include "common/Modal.h"

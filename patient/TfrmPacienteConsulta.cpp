@@ -8,7 +8,6 @@
 #include "common/Formatos.h"
 #include "common/Mensagens.h"
 #include "common/Modal.h"
-#include "common/Protegido.h"
 #include "common/Sessao.h"
 #include "schedule/TfrmGeraData.h"
 

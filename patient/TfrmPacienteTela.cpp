@@ -4,9 +4,9 @@
 #include "TfrmPaciente.h"
 
 #include "Cidades.h"
-#include "common/Entradas.h"
 #include "assessment/Graficos.h"
 #include "common/Cores.h"
+#include "common/Entradas.h"
 #include "mealplan/MenuPlanos.h"
 #include "mealplan/PainelPlano.h"
 
