@@ -1,10 +1,12 @@
 // Times the patient window on a patient with a long record: opening it
 // (60 consultations, a 40-line plan, a photo, the charts), confirming a
 // consultation and a keystroke in the weight cell of the sheet with every
-// derived value and classification that follows. Prints the median of each. Pass --servidor to go through
-// the loopback server instead of the embedded engine.
+// derived value and classification that follows. Prints the median of each.
+// Pass --servidor to go through the loopback server instead of the embedded
+// engine.
 
 #include "Fixture.h"
+#include "Medidas.h"
 #include "common/Mensagens.h"
 #include "common/Sessao.h"
 #include "patient/Foto.h"
@@ -17,7 +19,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -61,12 +62,6 @@ void criarProntuario(db::Database &banco)
         linha.exec();
     }
     tr.commit();
-}
-
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 }  // namespace
@@ -155,11 +150,11 @@ int main(int argc, char **argv)
     std::printf("banco: %s\n", servidor ? "servidor local (127.0.0.1)" : "motor embutido");
     std::printf("abrir a janela do paciente (%d consultas, plano de %d linhas): mediana %.1f ms "
                 "(alvo < 150 ms; primeira abertura %.1f ms), %d medições\n",
-                kConsultas, kLinhasPlano, mediana(abertura), primeira, kMedicoes);
-    std::printf("confirmar a consulta: mediana %.1f ms (alvo < 100 ms), %d medições\n", mediana(confirmacao),
-                kMedicoes);
+                kConsultas, kLinhasPlano, medidas::mediana(abertura), primeira, kMedicoes);
+    std::printf("confirmar a consulta: mediana %.1f ms (alvo < 100 ms), %d medições\n",
+                medidas::mediana(confirmacao), kMedicoes);
     std::printf("uma tecla no peso, com os valores derivados e as classificações: mediana %.3f ms (alvo < 2 ms), "
                 "%zu medições\n",
-                mediana(tecla), tecla.size());
+                medidas::mediana(tecla), tecla.size());
     return 0;
 }

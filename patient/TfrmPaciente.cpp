@@ -2,17 +2,16 @@
 
 #include "TfrmPaciente.h"
 
-#include "common/Entradas.h"
 #include "Foto.h"
 #include "common/Cores.h"
 #include "common/EnterComoTab.h"
+#include "common/Entradas.h"
 #include "common/Formatos.h"
 #include "common/Mensagens.h"
 #include "common/Modal.h"
 #include "common/Protegido.h"
 #include "common/Sessao.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -27,12 +26,6 @@ namespace {
 
 TfrmPaciente *g_instancia = nullptr;
 
-QVariant dataOuNulo(const QLineEdit *campo)
-{
-    const QDate d = Formatos::lerData(campo->text());
-    return d.isValid() ? QVariant(d) : QVariant();
-}
-
 QDate hoje()
 {
     const QDate d = Sessao::DataAtual().date();
@@ -42,6 +35,12 @@ QDate hoje()
 }  // namespace
 
 TfrmPaciente *TfrmPaciente::instancia() { return g_instancia; }
+
+QVariant TfrmPaciente::dataOuNulo(const QLineEdit *campo)
+{
+    const QDate d = Formatos::lerData(campo->text());
+    return d.isValid() ? QVariant(d) : QVariant();
+}
 
 TfrmPaciente::TfrmPaciente(QWidget *pai)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), transacao_(Sessao::banco())
@@ -153,15 +152,8 @@ void TfrmPaciente::MudaEstadoCamposPacientes(bool somenteLeitura)
         b->setEnabled(somenteLeitura);
 }
 
-void TfrmPaciente::closeEvent(QCloseEvent *evento)
-{
-    if (editandoPaciente_ || editandoConsulta_) {
-        evento->ignore();
-        return;
-    }
-    QDialog::closeEvent(evento);
-}
-
+// A dialog's close request goes through reject(): refusing here keeps the
+// window open while either record is edited.
 void TfrmPaciente::reject()
 {
     if (!editandoPaciente_ && !editandoConsulta_)
@@ -183,12 +175,6 @@ void TfrmPaciente::changeEvent(QEvent *evento)
     QDialog::changeEvent(evento);
     if (evento->type() == QEvent::ActivationChange && isActiveWindow())
         RedesenhaCurvas();
-}
-
-void TfrmPaciente::RedesenhaCurvas()
-{
-    MontaCurvasIMC(graficoP, cboSexo->currentText());
-    MontaCurvasIMC(graficoG, cboSexo->currentText());
 }
 
 // ------------------------------------------------------------------ loading

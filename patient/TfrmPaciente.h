@@ -67,7 +67,6 @@ public:
     db::Transaction &Transacao() { return transacao_; }
 
 protected:
-    void closeEvent(QCloseEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
     void changeEvent(QEvent *evento) override;
     void reject() override;
@@ -89,8 +88,10 @@ private:
     QWidget *MontaPaginaGrafico();
     QWidget *MontaPaginaObservacoes();
     void MontaBarraInferior();
+    // `letra` 'A' or 'M' names the date labels (lblDataA1..) and the "Val. Normal" heading.
     QGroupBox *MontaGrupoFicha(QWidget *pai, const QString &titulo, const char *nome,
-                               std::span<const Ficha::Linha> linhas, QVector<LinhaTela> &tela, const char *prefixoData);
+                               std::span<const Ficha::Linha> linhas, QVector<LinhaTela> &tela,
+                               std::array<QLabel *, 5> &datas, QChar letra);
     void LigaEventos();
 
     // The patient record (TfrmPaciente.cpp).
@@ -110,7 +111,8 @@ private:
     void DefineMarcaEnter(bool marca);
     void FocaCodigo();
     void DefineCombo(QComboBox *combo, const QString &texto);
-    void RedesenhaCurvas();
+    // A date field's date for a statement; NULL when it holds no valid date.
+    static QVariant dataOuNulo(const QLineEdit *campo);
 
     // The consultation sheet (TfrmPacienteConsulta.cpp).
     void LimpaConsulta();
@@ -136,7 +138,7 @@ private:
     void ClassificaValorCarregado(const char *radical);
     void MostraGraficosPorIdade(int idadePaciente);
     void MontaGraficoIMC();
-    void MontaCurvasIMC(GraficoIMC *grafico, const QString &sexo);
+    void RedesenhaCurvas();
     void LimpaSeriesPaciente();
     void DefineTituloGraficos();
     QString LinhaTituloGraficos() const;

@@ -9,6 +9,7 @@
 #include "assessment/AvaliacaoConsulta.h"
 #include "assessment/Graficos.h"
 
+#include <QComboBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,7 +69,8 @@ void TfrmPaciente::MontaGraficoIMC()
     Graficos().MontaGraficoIMC(consultas, txtPesoP->text(), LinhaTituloGraficos());
 }
 
-void TfrmPaciente::MontaCurvasIMC(GraficoIMC *grafico, const QString &sexo) { ::MontaCurvasIMC(*grafico, sexo); }
+// The reference curves of the small, then the large children's chart.
+void TfrmPaciente::RedesenhaCurvas() { Graficos().MontaCurvasIMC(cboSexo->currentText()); }
 
 void TfrmPaciente::LimpaSeriesPaciente() { Graficos().limparPontosPaciente(); }
 

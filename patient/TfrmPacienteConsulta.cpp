@@ -8,7 +8,6 @@
 #include "common/Formatos.h"
 #include "common/Mensagens.h"
 #include "common/Modal.h"
-#include "common/Protegido.h"
 #include "common/Sessao.h"
 #include "schedule/TfrmGeraData.h"
 
@@ -31,12 +30,7 @@ QString textoDoBanco(const db::Field &campo, bool texto)
         return {};
     if (texto || campo.variant().typeId() == QMetaType::QString)
         return campo.asString();
-    static const QLocale local = [] {
-        QLocale l(QLocale::Portuguese, QLocale::Brazil);
-        l.setNumberOptions(QLocale::OmitGroupSeparator);
-        return l;
-    }();
-    return local.toString(campo.asDouble(), 'g', 15);
+    return Formatos::geral(campo.asDouble());
 }
 
 }  // namespace
@@ -229,9 +223,8 @@ void TfrmPaciente::InserirConsulta(const QDate &data)
         db::Query::scalar(transacao_, QStringLiteral("SELECT GEN_ID(GEN_CONSULTAS_ID,1) AS CODIGO FROM RDB$DATABASE"))
             .asInt();
 
-    const QDate nascimento = Formatos::lerData(txtNascimento->text());
     db::Query idade(transacao_, QStringLiteral("SELECT IDADE FROM SP_RETORNA_IDADE(:NASCIMENTO, :DATA_BASE)"));
-    idade.bind(QStringLiteral("NASCIMENTO"), nascimento.isValid() ? QVariant(nascimento) : QVariant());
+    idade.bind(QStringLiteral("NASCIMENTO"), dataOuNulo(txtNascimento));
     idade.bind(QStringLiteral("DATA_BASE"), data);
     idade.open();
     const double anos = idade.eof() ? 0.0 : idade[QStringLiteral("IDADE")].asDouble();

@@ -4,9 +4,9 @@
 #include "TfrmPaciente.h"
 
 #include "Cidades.h"
-#include "common/Entradas.h"
 #include "assessment/Graficos.h"
 #include "common/Cores.h"
+#include "common/Entradas.h"
 #include "mealplan/MenuPlanos.h"
 #include "mealplan/PainelPlano.h"
 
@@ -57,6 +57,23 @@ QLabel *rotulo(QWidget *pai, const QString &texto, const char *nome = nullptr)
     if (nome)
         l->setObjectName(QLatin1String(nome));
     return l;
+}
+
+// A caption set flush against the field on its right.
+QLabel *rotuloDireita(QWidget *pai, const QString &texto, const char *nome)
+{
+    auto *l = rotulo(pai, texto, nome);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+// The grid of a sub-page of the patient panel.
+QGridLayout *grade(QWidget *subpagina)
+{
+    auto *g = new QGridLayout(subpagina);
+    g->setContentsMargins(6, 6, 6, 4);
+    g->setSpacing(4);
+    return g;
 }
 
 QPushButton *botao(QWidget *pai, const QString &texto, const char *nome)
@@ -151,9 +168,9 @@ QWidget *TfrmPaciente::MontaPaginaPerfil()
     // Column 1 of both boxes is created first, so Enter and Tab walk down
     // the entry cells of the current consultation.
     auto *grpA = MontaGrupoFicha(pagina, QStringLiteral("  Antropometria    "), "grpAntropometria",
-                                 Ficha::antropometria(), linhasA_, "lblDataA");
+                                 Ficha::antropometria(), linhasA_, lblDataA, QLatin1Char('A'));
     auto *grpE = MontaGrupoFicha(pagina, QStringLiteral("  Exames    "), "grpExames", Ficha::exames(), linhasE_,
-                                 "lblDataM");
+                                 lblDataM, QLatin1Char('M'));
     grpA->setGeometry(3, 220, 485, 380);
     grpE->setGeometry(491, 220, 483, 380);
     return pagina;
@@ -202,10 +219,7 @@ QWidget *TfrmPaciente::MontaPainelPaciente(QWidget *pai)
     // "Dados Gerais"
     tabDadosGerais = criar<QWidget>(pgcPaciente, "tabDadosGerais");
     {
-        auto *g = new QGridLayout(tabDadosGerais);
-        g->setContentsMargins(6, 6, 6, 4);
-        g->setHorizontalSpacing(4);
-        g->setVerticalSpacing(4);
+        auto *g = grade(tabDadosGerais);
         g->addWidget(rotulo(tabDadosGerais, QStringLiteral("PAC.:"), "lblCodigo"), 0, 0);
         txtCodigo = criar<QLineEdit>(tabDadosGerais, "txtCodigo");
         txtCodigo->setFixedWidth(56);
@@ -264,14 +278,9 @@ QWidget *TfrmPaciente::MontaPainelPaciente(QWidget *pai)
     // "Endereço"
     tabEndereco = criar<QWidget>(pgcPaciente, "tabEndereco");
     {
-        auto *g = new QGridLayout(tabEndereco);
-        g->setContentsMargins(6, 6, 6, 4);
-        g->setHorizontalSpacing(4);
-        g->setVerticalSpacing(4);
+        auto *g = grade(tabEndereco);
         auto legenda = [&](const QString &t, const char *nome, int linha) {
-            auto *l = rotulo(tabEndereco, t, nome);
-            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            g->addWidget(l, linha, 0);
+            g->addWidget(rotuloDireita(tabEndereco, t, nome), linha, 0);
         };
         legenda(QStringLiteral("ENDER.:"), "lblEndereco", 0);
         txtEndereco = criar<QLineEdit>(tabEndereco, "txtEndereco");
@@ -286,9 +295,7 @@ QWidget *TfrmPaciente::MontaPainelPaciente(QWidget *pai)
         txtCidade->setMaxVisibleItems(20);
         static_cast<QListView *>(txtCidade->view())->setUniformItemSizes(true);
         g->addWidget(txtCidade, 1, 1);
-        auto *lblUF = rotulo(tabEndereco, QStringLiteral("UF:"), "lblUF");
-        lblUF->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        g->addWidget(lblUF, 1, 2);
+        g->addWidget(rotuloDireita(tabEndereco, QStringLiteral("UF:"), "lblUF"), 1, 2);
         cboUF = lista(tabEndereco, "cboUF", Cidades::estados());
         cboUF->setFixedWidth(56);
         g->addWidget(cboUF, 1, 3);
@@ -297,9 +304,7 @@ QWidget *TfrmPaciente::MontaPainelPaciente(QWidget *pai)
         txtBairro = criar<QLineEdit>(tabEndereco, "txtBairro");
         txtBairro->setMaxLength(50);
         g->addWidget(txtBairro, 2, 1);
-        auto *lblCEP = rotulo(tabEndereco, QStringLiteral("CEP:"), "lblCEP");
-        lblCEP->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        g->addWidget(lblCEP, 2, 2);
+        g->addWidget(rotuloDireita(tabEndereco, QStringLiteral("CEP:"), "lblCEP"), 2, 2);
         txtCEP = criar<QLineEdit>(tabEndereco, "txtCEP");
         Entradas::mascaraCep(txtCEP);
         txtCEP->setFixedWidth(84);
@@ -336,19 +341,12 @@ QWidget *TfrmPaciente::MontaPainelPaciente(QWidget *pai)
     // "Financeiro"
     tabFinanceiro = criar<QWidget>(pgcPaciente, "tabFinanceiro");
     {
-        auto *g = new QGridLayout(tabFinanceiro);
-        g->setContentsMargins(6, 6, 6, 4);
-        g->setHorizontalSpacing(4);
-        g->setVerticalSpacing(4);
-        auto *lblConvenio = rotulo(tabFinanceiro, QStringLiteral("CONVÊNIO:"), "lblConvenio");
-        lblConvenio->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        g->addWidget(lblConvenio, 0, 0);
+        auto *g = grade(tabFinanceiro);
+        g->addWidget(rotuloDireita(tabFinanceiro, QStringLiteral("CONVÊNIO:"), "lblConvenio"), 0, 0);
         txtConvenio = criar<QLineEdit>(tabFinanceiro, "txtConvenio");
         txtConvenio->setMaxLength(50);
         g->addWidget(txtConvenio, 0, 1);
-        auto *lblValor = rotulo(tabFinanceiro, QStringLiteral("VALOR:"), "lblValor");
-        lblValor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        g->addWidget(lblValor, 1, 0);
+        g->addWidget(rotuloDireita(tabFinanceiro, QStringLiteral("VALOR:"), "lblValor"), 1, 0);
         txtValor = criar<QLineEdit>(tabFinanceiro, "txtValor");
         txtValor->setFixedWidth(100);
         txtValor->setAlignment(Qt::AlignRight);
@@ -375,7 +373,7 @@ QWidget *TfrmPaciente::MontaPainelPaciente(QWidget *pai)
 
 QGroupBox *TfrmPaciente::MontaGrupoFicha(QWidget *pai, const QString &titulo, const char *nome,
                                          std::span<const Ficha::Linha> linhas, QVector<LinhaTela> &tela,
-                                         const char *prefixoData)
+                                         std::array<QLabel *, 5> &datas, QChar letra)
 {
     auto *grupo = new QGroupBox(titulo, pai);
     grupo->setObjectName(QLatin1String(nome));
@@ -391,10 +389,9 @@ QGroupBox *TfrmPaciente::MontaGrupoFicha(QWidget *pai, const QString &titulo, co
     faixa->setGeometry(kXColuna1 - 4, kYCabecalho - 2, kXLampada + kTamanhoLampada + 4 - (kXColuna1 - 4), alturaFaixa);
     faixa->setStyleSheet(QStringLiteral("QFrame { background-color: %1; border: 1px solid yellow; }").arg(kFaixa.name()));
 
-    auto &datas = (prefixoData == QLatin1String("lblDataA")) ? lblDataA : lblDataM;
     for (int coluna = 1; coluna <= 4; ++coluna) {
         auto *l = rotulo(grupo, QString(), nullptr);
-        l->setObjectName(QLatin1String(prefixoData) + QString::number(coluna));
+        l->setObjectName(QStringLiteral("lblData") + letra + QString::number(coluna));
         QFont pequena = normal;
         pequena.setPointSizeF(normal.pointSizeF() - 0.5);
         l->setFont(pequena);
@@ -404,8 +401,8 @@ QGroupBox *TfrmPaciente::MontaGrupoFicha(QWidget *pai, const QString &titulo, co
             l->setStyleSheet(QStringLiteral("color: yellow;"));
         datas[coluna] = l;
     }
-    auto *cabecalhoNormal = rotulo(grupo, QStringLiteral("Val. Normal"),
-                                   prefixoData == QLatin1String("lblDataA") ? "lblValNormalA" : "lblValNormalM");
+    auto *cabecalhoNormal = rotulo(grupo, QStringLiteral("Val. Normal"));
+    cabecalhoNormal->setObjectName(QStringLiteral("lblValNormal") + letra);
     cabecalhoNormal->setGeometry(kXNormal, kYCabecalho, kLarguraNormal, 14);
     cabecalhoNormal->setAlignment(Qt::AlignCenter);
     cabecalhoNormal->setStyleSheet(QStringLiteral("color: yellow; font-weight: bold;"));

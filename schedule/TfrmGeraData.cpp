@@ -2,6 +2,7 @@
 
 #include "AvaliaData.h"
 #include "common/EnterComoTab.h"
+#include "common/Entradas.h"
 #include "common/Formatos.h"
 #include "common/Mensagens.h"
 #include "common/Sessao.h"
@@ -33,7 +34,7 @@ TfrmGeraData::TfrmGeraData(QWidget *pai)
 
     txtData = new QLineEdit(this);
     txtData->setObjectName(QStringLiteral("txtData"));
-    txtData->setInputMask(QStringLiteral("99/99/9999; "));
+    Entradas::mascaraData(txtData);
     txtData->setAlignment(Qt::AlignCenter);
     txtData->setFixedWidth(110);
     txtData->setText(Formatos::data(Sessao::DataAtual().date()));
@@ -79,31 +80,27 @@ void TfrmGeraData::btnConfirmarClick()
 {
     const auto resultado = AvaliaData::avaliar(txtData->text(), Sessao::DataAtual().date());
     dataConsulta_ = resultado.data;
-    const auto voltarAData = [this] {
-        txtData->setFocus();
-        txtData->selectAll();
-    };
+    bool segue = true;
     switch (resultado.situacao) {
     case AvaliaData::Situacao::Invalida:
         Mensagens::informacao(QStringLiteral("Data Inválida ou não Informada."), this);
-        voltarAData();
-        return;
+        segue = false;
+        break;
     case AvaliaData::Situacao::Passado:
-        if (!Mensagens::confirmacao(
-                QStringLiteral("A data inserida encontra-se no passado. Deseja continuar assim mesmo?"), this)) {
-            voltarAData();
-            return;
-        }
+        segue = Mensagens::confirmacao(
+            QStringLiteral("A data inserida encontra-se no passado. Deseja continuar assim mesmo?"), this);
         break;
     case AvaliaData::Situacao::Futuro:
-        if (!Mensagens::confirmacao(
-                QStringLiteral("A data inserida encontra-se no futuro. Deseja continuar assim mesmo?"), this)) {
-            voltarAData();
-            return;
-        }
+        segue = Mensagens::confirmacao(
+            QStringLiteral("A data inserida encontra-se no futuro. Deseja continuar assim mesmo?"), this);
         break;
     case AvaliaData::Situacao::Hoje:
         break;
+    }
+    if (!segue) {
+        txtData->setFocus();
+        txtData->selectAll();
+        return;
     }
     accept();
 }
