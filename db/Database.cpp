@@ -659,6 +659,7 @@ void Query::open()
             } else {
                 void *out = d_->outBuffer.empty() ? nullptr : d_->outBuffer.data();
                 d_->stmt->execute(&st, tra, inMeta, in, d_->outMeta, out);
+                rowsAffected_ = d_->stmt->getAffectedRecords(&st);
             }
         });
     } catch (...) {

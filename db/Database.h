@@ -154,6 +154,8 @@ public:
     void open();
     void exec() { open(); }
     bool eof() const { return eof_; }
+    // Rows the last INSERT, UPDATE or DELETE touched.
+    unsigned long long rowsAffected() const { return rowsAffected_; }
     bool next();   // moves to the next row; false at the end
     void close();
 
@@ -182,6 +184,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d_;
     bool eof_ = true;
+    unsigned long long rowsAffected_ = 0;
 };
 
 // Translates :NAMED parameters into positional markers, leaving string

@@ -406,10 +406,7 @@ void TfrmPaciente::AtualizarPaciente(int chave)
 
     // Another workstation may have deleted the patient meanwhile: saving
     // into nothing must not pass for a save.
-    if (db::Query::scalar(transacao_, QStringLiteral("SELECT COUNT(*) FROM PACIENTES WHERE PAC_COD__ = :PAC_COD__"),
-                          {{QStringLiteral("PAC_COD__"), codigo.toInt()}})
-            .asInt()
-        == 0)
+    if (q.rowsAffected() == 0)
         throw db::DbError(QStringLiteral("O paciente não existe mais: foi excluído em outra estação."));
 
     transacao_.commit();

@@ -297,10 +297,7 @@ void TfrmPaciente::AtualizaConsulta(int codigo)
 
     // Another workstation may have deleted the consultation meanwhile: an
     // update of nothing must not pass for a save.
-    if (db::Query::scalar(transacao_, QStringLiteral("SELECT COUNT(*) FROM CONSULTAS WHERE CON_COD__ = :CON_COD__"),
-                          {{QStringLiteral("CON_COD__"), codigo}})
-            .asInt()
-        == 0)
+    if (q.rowsAffected() == 0)
         throw db::DbError(QStringLiteral("A consulta não existe mais: foi excluída em outra estação."));
 
     db::Query notas(transacao_, QStringLiteral("UPDATE PACIENTES SET PAC_AND__ = :PAC_AND__ WHERE PAC_COD__ = :PAC_COD__;"));

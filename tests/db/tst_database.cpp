@@ -88,6 +88,15 @@ void TstDatabase::roundTripsEveryType()
     QVERIFY(!q.next());
     QVERIFY(q.eof());
 
+    // Rows touched: a save into a row that is gone must be noticed.
+    Query atualiza(tr, "UPDATE PACIENTES SET PAC_NOM__ = 'X' WHERE PAC_COD__ = :C");
+    atualiza.bind("C", 7);
+    atualiza.exec();
+    QCOMPARE(atualiza.rowsAffected(), 1ull);
+    atualiza.bind("C", 8);
+    atualiza.exec();
+    QCOMPARE(atualiza.rowsAffected(), 0ull);
+
     // Scaled numbers and aggregates.
     QCOMPARE(Query::scalar(tr, "SELECT CAST(12.35 AS NUMERIC(9,2)) FROM RDB$DATABASE").asDouble(), 12.35);
     QCOMPARE(Query::scalar(tr, "SELECT MAX(PAC_COD__) AS CODIGO FROM PACIENTES").asInt(), 7);
