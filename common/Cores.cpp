@@ -1,6 +1,8 @@
 #include "Cores.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
@@ -18,6 +20,44 @@ void pintarFundo(QWidget *campo, bool ro)
     campo->setPalette(p);
 }
 
+namespace {
+
+// Pick lists, check boxes and radio buttons have no read-only mode: while
+// read-only they swallow the mouse, the wheel and the keys and take no
+// focus, keeping their look.
+class FiltroSomenteLeitura : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (!obj->property("somenteLeitura").toBool())
+            return false;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+void travar(QWidget *campo, bool ro)
+{
+    if (!campo->findChild<FiltroSomenteLeitura *>(QString(), Qt::FindDirectChildrenOnly))
+        campo->installEventFilter(new FiltroSomenteLeitura(campo));
+    campo->setProperty("somenteLeitura", ro);
+    campo->setFocusPolicy(ro ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+}  // namespace
+
 void definirSomenteLeitura(QWidget *campo, bool ro)
 {
     if (auto *e = qobject_cast<QLineEdit *>(campo))
@@ -28,14 +68,13 @@ void definirSomenteLeitura(QWidget *campo, bool ro)
         t->setReadOnly(ro);
     else if (auto *s = qobject_cast<QAbstractSpinBox *>(campo))
         s->setReadOnly(ro);
-    else if (auto *c = qobject_cast<QComboBox *>(campo)) {
-        // A combo has no read-only mode: the pick list is shut instead, while
-        // the text stays readable.
-        c->setProperty("somenteLeitura", ro);
+    else if (qobject_cast<QAbstractButton *>(campo)) {
+        travar(campo, ro);
+        return;  // a check box keeps its own colours
+    } else if (auto *c = qobject_cast<QComboBox *>(campo)) {
+        travar(c, ro);
         if (c->lineEdit())
             c->lineEdit()->setReadOnly(ro);
-        c->setFocusPolicy(ro ? Qt::NoFocus : Qt::StrongFocus);
-        c->setAttribute(Qt::WA_TransparentForMouseEvents, ro);
     }
     pintarFundo(campo, ro);
 }

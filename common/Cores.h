@@ -12,8 +12,9 @@ inline const QColor somenteLeitura{247, 239, 230};
 inline const QColor marromEscuro{115, 78, 36};
 inline const QColor prata{192, 192, 192};  // 12632256
 
-// Makes a line edit, memo, combo or spin box read-only or editable and
-// gives it the matching background.
+// Makes a line edit, memo, combo, spin box, check box or radio button
+// read-only or editable, with the matching background (check boxes and
+// radio buttons keep theirs).
 void definirSomenteLeitura(QWidget *campo, bool somenteLeitura);
 // Only the colour, for boxes whose read-only flag is handled elsewhere.
 void pintarFundo(QWidget *campo, bool somenteLeitura);

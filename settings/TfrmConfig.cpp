@@ -44,40 +44,6 @@ QString filtroFiguras()
     return QStringLiteral("All graphics (%1)").arg(padroes.join(QLatin1Char(' ')));
 }
 
-// Check boxes and radio buttons have no read-only mode: while read-only
-// they swallow the mouse and keys and take no focus, keeping their look.
-class FiltroSomenteLeitura : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *obj, QEvent *e) override
-    {
-        if (!obj->property("somenteLeitura").toBool())
-            return false;
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            return true;
-        default:
-            return false;
-        }
-    }
-};
-
-void marcadorSomenteLeitura(QAbstractButton *b, bool sim)
-{
-    if (!b->property("filtroSomenteLeitura").toBool()) {
-        b->installEventFilter(new FiltroSomenteLeitura(b));
-        b->setProperty("filtroSomenteLeitura", true);
-    }
-    b->setProperty("somenteLeitura", sim);
-    b->setFocusPolicy(sim ? Qt::NoFocus : Qt::StrongFocus);
-}
-
 QGroupBox *grupo(const QString &titulo, QWidget *pai)
 {
     auto *g = new QGroupBox(titulo, pai);
@@ -362,12 +328,9 @@ config::LinhaConfig TfrmConfig::linhaDosCampos() const
 
 void TfrmConfig::somenteLeitura(Secao s, bool sim)
 {
-    for (QWidget *w : secoes_[s].campos) {
-        if (auto *b = qobject_cast<QAbstractButton *>(w))
-            marcadorSomenteLeitura(b, sim);
-        else if (w != imgLogo_)
+    for (QWidget *w : secoes_[s].campos)
+        if (w != imgLogo_)
             Cores::definirSomenteLeitura(w, sim);
-    }
     if (s == Geral) {
         mniInserirFoto_->setEnabled(!sim);
         mniRetirarFoto_->setEnabled(!sim);
