@@ -11,6 +11,7 @@
 #include "common/Protegido.h"
 #include "common/Registro.h"
 #include "common/Sessao.h"
+#include "db/ConfigRelatorios.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -258,13 +259,13 @@ bool TfrmMenu::FormCreate()
 
     // 7-8. Status bar.
     painelData_->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(QDate::currentDate(), QLocale::LongFormat));
-    painelConexao_->setText(QStringLiteral("CONECTADO EM : ") + LeRegistro(kChaveRegistro, QStringLiteral("CaminhoBD")));
+    painelConexao_->setText(QStringLiteral("CONECTADO EM : ") + Registro::caminhoBD());
     return true;
 }
 
 bool TfrmMenu::conectar()
 {
-    const QString caminho = LeRegistro(kChaveRegistro, QStringLiteral("CaminhoBD"));
+    const QString caminho = Registro::caminhoBD();
     try {
         banco_.connect(caminho);
         BancoDeDadosAfterConnect();
@@ -273,18 +274,18 @@ bool TfrmMenu::conectar()
         // Any failure leads to the fallback below.
     }
 
-    GravaRegistro(kChaveRegistro, true, CaminhoAlternativo(PastaPrograma()), QStringLiteral("CaminhoBD"));
+    Registro::gravarCaminhoBD(CaminhoAlternativo(PastaPrograma()));
     try {
-        banco_.connect(LeRegistro(kChaveRegistro, QStringLiteral("CaminhoBD")));
+        banco_.connect(Registro::caminhoBD());
         BancoDeDadosAfterConnect();
     } catch (const std::exception &e) {
         Mensagens::erro(QStringLiteral("Não foi possível abrir o banco de dados em ")
-                        + LeRegistro(kChaveRegistro, QStringLiteral("CaminhoBD")) + QStringLiteral(".\n\n")
+                        + Registro::caminhoBD() + QStringLiteral(".\n\n")
                         + QString::fromUtf8(e.what()));
         return false;
     }
     Mensagens::atencao(QStringLiteral("ATENÇÃO, o sistema foi configurado para acesar os dados em ")
-                       + LeRegistro(kChaveRegistro, QStringLiteral("CaminhoBD"))
+                       + Registro::caminhoBD()
                        + QStringLiteral(". Caso esse não seja o caminho correto para o banco de dados verifique sua "
                                         "conexão de rede, ou entre em contato com o seu administrador de rede."));
     return true;
@@ -293,8 +294,7 @@ bool TfrmMenu::conectar()
 void TfrmMenu::BancoDeDadosAfterConnect()
 {
     transacaoLista_ = std::make_unique<db::Transaction>(banco_);
-    const int ordem = db::Query::scalar(*transacaoLista_, QStringLiteral("SELECT CRE_ORD_M FROM CONFIG_RELATORIOS")).asInt();
-    lista_.definirOrdem(ordem);
+    lista_.definirOrdem(config::ler(*transacaoLista_, config::OrdemLista).ordem);
     AtualizarLista();
 }
 

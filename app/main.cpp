@@ -19,9 +19,9 @@ int instalar(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QString pasta = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
     pasta = QDir::toNativeSeparators(pasta + QLatin1Char('/'));
-    GravaRegistro(kChaveRegistro, true, pasta, QStringLiteral("CaminhoVM"));
-    if (LeRegistro(kChaveRegistro, QStringLiteral("CaminhoBD")).isEmpty())
-        GravaRegistro(kChaveRegistro, true, pasta + QStringLiteral("DADOS.FDB"), QStringLiteral("CaminhoBD"));
+    Registro::gravarCaminhoVM(pasta);
+    if (Registro::caminhoBD().isEmpty())
+        Registro::gravarCaminhoBD(pasta + QStringLiteral("DADOS.FDB"));
     return 0;
 }
 

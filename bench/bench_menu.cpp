@@ -49,7 +49,7 @@ int main(int argc, char **argv)
     }
     const double isqlBusca = std::max(0.01, mediana(lista) - mediana(vazio));
 
-    GravaRegistro(kChaveRegistro, true, caminho, QStringLiteral("CaminhoBD"));
+    Registro::gravarCaminhoBD(caminho);
     TfrmMenu::definirTamanhoTela([] { return QSize(1280, 1024); });
     Mensagens::definirResponder([](Mensagens::Tipo, const QString &) { return true; });
 

@@ -19,3 +19,34 @@ void GravaRegistro(const QString &, bool, const QString &texto, const QString &n
     s.setValue(nome, texto);
     s.sync();
 }
+
+namespace Registro {
+
+namespace {
+const QString kCaminhoBD = QStringLiteral("CaminhoBD");
+const QString kCaminhoVM = QStringLiteral("CaminhoVM");
+}  // namespace
+
+QString caminhoBD() { return LeRegistro(kChaveRegistro, kCaminhoBD); }
+
+void gravarCaminhoBD(const QString &caminho) { GravaRegistro(kChaveRegistro, true, caminho, kCaminhoBD); }
+
+QString caminhoVM() { return LeRegistro(kChaveRegistro, kCaminhoVM); }
+
+void gravarCaminhoVM(const QString &pasta) { GravaRegistro(kChaveRegistro, true, pasta, kCaminhoVM); }
+
+bool caminhoIgnoraCaixa()
+{
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return false;
+#endif
+}
+
+QString caminhoNaCaixaDoSistema(const QString &caminho)
+{
+    return caminhoIgnoraCaixa() ? caminho.toUpper() : caminho;
+}
+
+}  // namespace Registro

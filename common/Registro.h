@@ -12,3 +12,19 @@ inline const QString kChaveRegistro = QStringLiteral("SOFTWARE\\Varimeta\\Varime
 QString LeRegistro(const QString &chave, const QString &nome);
 // Writes the value; `criar` allows the key to be created when missing.
 void GravaRegistro(const QString &chave, bool criar, const QString &texto, const QString &nome);
+
+namespace Registro {
+
+// The database's connection string.
+QString caminhoBD();
+void gravarCaminhoBD(const QString &caminho);
+// The installation folder, ending with a path separator.
+QString caminhoVM();
+void gravarCaminhoVM(const QString &pasta);
+
+// Upper-casing a location only helps where the file system ignores case;
+// elsewhere it would name another file.
+bool caminhoIgnoraCaixa();
+QString caminhoNaCaixaDoSistema(const QString &caminho);
+
+}  // namespace Registro

@@ -9,6 +9,7 @@
 #include "common/Mensagens.h"
 #include "common/Modal.h"
 #include "common/Sessao.h"
+#include "db/ConfigRelatorios.h"
 #include "schedule/TfrmGeraData.h"
 
 #include <QComboBox>
@@ -149,19 +150,13 @@ void TfrmPaciente::MudaEstadoCamposConsulta(bool somenteLeitura)
 
 void TfrmPaciente::ConfiguraCampoExtra()
 {
-    db::Query q(transacao_, QStringLiteral("SELECT\n"
-                                           "CRE_E1A_U, CRE_E2A_U, CRE_E3A_U, CRE_E4A_U, CRE_E1E_U, CRE_E2E_U, CRE_E3E_U,\n"
-                                           "CRE_E1A_N, CRE_E2A_N, CRE_E3A_N, CRE_E4A_N, CRE_E1E_N, CRE_E2E_N, CRE_E3E_N\n"
-                                           "FROM CONFIG_RELATORIOS"));
-    q.open();
-    auto configurar = [&](const QVector<LinhaTela> &linhas, QChar grupo) {
+    const config::LinhaConfig cfg = config::ler(transacao_, config::Antropometria | config::Exames);
+    auto configurar = [&](const QVector<LinhaTela> &linhas, std::span<const bool> uso, std::span<const QString> nomes) {
         for (const LinhaTela &l : linhas) {
             if (!l.def->extra)
                 continue;
-            const QString prefixo = QStringLiteral("CRE_E%1%2_").arg(l.def->extra).arg(grupo);
-            const bool emUso = !q.eof() && q.value(prefixo + QLatin1Char('U')).asString() == QLatin1String("1");
-            l.legenda->setText(emUso ? q.value(prefixo + QLatin1Char('N')).asString()
-                                     : Ficha::legendaExtraPadrao(l.def->extra));
+            const bool emUso = uso[l.def->extra - 1];
+            l.legenda->setText(emUso ? nomes[l.def->extra - 1] : Ficha::legendaExtraPadrao(l.def->extra));
             QPalette p = l.legenda->palette();
             p.setColor(QPalette::WindowText, emUso ? QColor(Qt::black) : Cores::prata);
             l.legenda->setPalette(p);
@@ -169,8 +164,8 @@ void TfrmPaciente::ConfiguraCampoExtra()
                 l.celulas[coluna]->setEnabled(emUso);
         }
     };
-    configurar(linhasA_, QLatin1Char('A'));
-    configurar(linhasE_, QLatin1Char('E'));
+    configurar(linhasA_, cfg.usoAntropometria, cfg.nomeAntropometria);
+    configurar(linhasE_, cfg.usoExames, cfg.nomeExames);
 }
 
 // ------------------------------------------------------------------ commands

@@ -63,8 +63,6 @@ W *normal(W *w)
     return w;
 }
 
-const QString kCaminho = QStringLiteral("CaminhoBD");
-
 }  // namespace
 
 void TfrmConfig::definirSeletorArquivo(SeletorArquivo s) { seletor() = std::move(s); }
@@ -107,7 +105,7 @@ TfrmConfig::TfrmConfig(QWidget *parent)
     setFixedSize(992, 686);
 
     protegido([&] { abrirLinha(); }, this);
-    txtCaminhoBD_->setText(config::caminhoNaCaixaDoSistema(LeRegistro(kChaveRegistro, kCaminho)));
+    txtCaminhoBD_->setText(Registro::caminhoNaCaixaDoSistema(Registro::caminhoBD()));
     for (Secao s : {Geral, Antropometria, Exames})
         terminarEdicao(s);
     instalarEnterComoTab(this);
@@ -177,7 +175,7 @@ QWidget *TfrmConfig::criarPaginaGeral()
     auto *caixaBanco = grupo(QStringLiteral("Localização do Banco de Dados:"), pagina);
     txtCaminhoBD_ = normal(new QLineEdit(caixaBanco));
     txtCaminhoBD_->setObjectName(QStringLiteral("txtCaminhoBD"));
-    if (config::caminhoIgnoraCaixa())
+    if (Registro::caminhoIgnoraCaixa())
         Entradas::maiusculas(txtCaminhoBD_);
     auto *aviso = normal(new QLabel(QStringLiteral(
         "IMPORTANTE\r\nNOS WINDOWS XP COM SP2 (QUE JÁ UTILIZA O FIREWALL DO WINDOWS), DEVERÁ\r\nSER LIBERADA A PORTA 3050 "
@@ -367,7 +365,7 @@ void TfrmConfig::btnConfirmarClick(Secao s)
         l.logo = config::logoBranco();
     config::gravar(*trConfig_, l);
     if (s == Geral)
-        GravaRegistro(kChaveRegistro, true, config::caminhoNaCaixaDoSistema(txtCaminhoBD_->text()), kCaminho);
+        Registro::gravarCaminhoBD(Registro::caminhoNaCaixaDoSistema(txtCaminhoBD_->text()));
     trConfig_->commit();
     abrirLinha();
     terminarEdicao(s);
@@ -378,7 +376,7 @@ void TfrmConfig::btnCancelarClick(Secao s)
     trConfig_->rollback();
     abrirLinha();
     if (s == Geral)
-        txtCaminhoBD_->setText(config::caminhoNaCaixaDoSistema(LeRegistro(kChaveRegistro, kCaminho)));
+        txtCaminhoBD_->setText(Registro::caminhoNaCaixaDoSistema(Registro::caminhoBD()));
     terminarEdicao(s);
 }
 

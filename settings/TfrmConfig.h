@@ -6,7 +6,7 @@
 // altered, then confirmed (the whole settings row is written and committed)
 // or cancelled (rolled back). The window cannot be left while anything edits.
 
-#include "ConfigRelatorios.h"
+#include "db/ConfigRelatorios.h"
 
 #include <QDialog>
 

@@ -20,6 +20,7 @@
 
 namespace {
 
+// Read by its stored name: the installation and older versions share it.
 QString caminhoBD() { return LeRegistro(kChaveRegistro, QStringLiteral("CaminhoBD")); }
 
 void inserirPaciente(db::Database &banco, int codigo, const QString &nome, const QVariant &proxima = {},
@@ -114,7 +115,7 @@ void TstMenu::withoutKeyFallsBackToTheLoopbackServer()
 
 void TstMenu::validKeyConnectsWithoutWarning()
 {
-    GravaRegistro(kChaveRegistro, true, banco_->caminho(), QStringLiteral("CaminhoBD"));
+    Registro::gravarCaminhoBD(banco_->caminho());
     TfrmMenu menu;
     QVERIFY(menu.FormCreate());
     QVERIFY(respostas_->mensagens().isEmpty());
@@ -129,7 +130,7 @@ void TstMenu::unreachableFallbackIsReportedAndEnds()
 {
     QTemporaryDir vazia;
     TfrmMenu::definirPastaPrograma(vazia.path() + QLatin1Char('/'));
-    GravaRegistro(kChaveRegistro, true, QStringLiteral("/nao/existe/DADOS.FDB"), QStringLiteral("CaminhoBD"));
+    Registro::gravarCaminhoBD(QStringLiteral("/nao/existe/DADOS.FDB"));
     TfrmMenu menu;
     QVERIFY(!menu.FormCreate());
     QCOMPARE(respostas_->mensagens().size(), 1);
@@ -156,7 +157,7 @@ void TstMenu::screenCheck()
 {
     QFETCH(QSize, tela);
     QFETCH(bool, aceita);
-    GravaRegistro(kChaveRegistro, true, banco_->caminho(), QStringLiteral("CaminhoBD"));
+    Registro::gravarCaminhoBD(banco_->caminho());
     TfrmMenu::definirTamanhoTela([tela] { return tela; });
     TfrmMenu menu;
     QCOMPARE(menu.FormCreate(), aceita);
@@ -169,7 +170,7 @@ void TstMenu::screenCheck()
 
 void TstMenu::closingAsksAndNoKeepsTheWindow()
 {
-    GravaRegistro(kChaveRegistro, true, banco_->caminho(), QStringLiteral("CaminhoBD"));
+    Registro::gravarCaminhoBD(banco_->caminho());
     TfrmMenu menu;
     QVERIFY(menu.FormCreate());
     menu.show();
@@ -206,7 +207,7 @@ void TstMenu::listOrderFollowsTheSettings()
         inserirPaciente(preparo, 4, "DANIEL");
         vmtest::executar(preparo, "UPDATE CONFIG_RELATORIOS SET CRE_ORD_M = :O", {{"O", ordem}});
     }
-    GravaRegistro(kChaveRegistro, true, banco_->caminho(), QStringLiteral("CaminhoBD"));
+    Registro::gravarCaminhoBD(banco_->caminho());
     TfrmMenu menu;
     QVERIFY(menu.FormCreate());
     QList<int> lidos;
@@ -228,7 +229,7 @@ void TstMenu::orderChangeWaitsForTheNextConnection()
         inserirPaciente(preparo, 1, "ANA", QDate(2027, 3, 1));
         inserirPaciente(preparo, 2, "BIA", QDate(2027, 1, 1));
     }
-    GravaRegistro(kChaveRegistro, true, banco_->caminho(), QStringLiteral("CaminhoBD"));
+    Registro::gravarCaminhoBD(banco_->caminho());
     TfrmMenu menu;
     QVERIFY(menu.FormCreate());
     Modal::definirExecutor([&](QDialog &) {
@@ -256,7 +257,7 @@ void TstMenu::searchMovesTheSelection()
         inserirPaciente(preparo, 5, "PEDRO MA");
         vmtest::executar(preparo, "UPDATE CONFIG_RELATORIOS SET CRE_ORD_M = 1");
     }
-    GravaRegistro(kChaveRegistro, true, banco_->caminho(), QStringLiteral("CaminhoBD"));
+    Registro::gravarCaminhoBD(banco_->caminho());
     TfrmMenu menu;
     QVERIFY(menu.FormCreate());
     menu.show();
@@ -286,7 +287,7 @@ void TstMenu::firstLetterReadsTheListAgain()
 {
     if (!vmtest::servidorDisponivel())
         QSKIP("the loopback Firebird server is not running (scripts/firebird-server start)");
-    GravaRegistro(kChaveRegistro, true, banco_->caminhoServidor(), QStringLiteral("CaminhoBD"));
+    Registro::gravarCaminhoBD(banco_->caminhoServidor());
     TfrmMenu menu;
     QVERIFY(menu.FormCreate());
     menu.show();
@@ -310,7 +311,7 @@ void TstMenu::firstLetterReadsTheListAgain()
 
 void TstMenu::keysMoveBetweenSearchAndList()
 {
-    GravaRegistro(kChaveRegistro, true, banco_->caminho(), QStringLiteral("CaminhoBD"));
+    Registro::gravarCaminhoBD(banco_->caminho());
     TfrmMenu menu;
     QVERIFY(menu.FormCreate());
     menu.show();
@@ -334,7 +335,7 @@ void TstMenu::keysMoveBetweenSearchAndList()
 
 void TstMenu::aboutNewsAndHelp()
 {
-    GravaRegistro(kChaveRegistro, true, banco_->caminho(), QStringLiteral("CaminhoBD"));
+    Registro::gravarCaminhoBD(banco_->caminho());
     UrlsAbertas urls;
     QDesktopServices::setUrlHandler("file", &urls, "abrir");
     QDesktopServices::setUrlHandler("https", &urls, "abrir");
@@ -372,7 +373,7 @@ void TstMenu::openingAPatientFromTheList()
         inserirPaciente(preparo, 1, "ANA D'AVILA");
         inserirPaciente(preparo, 2, "BRUNO");
     }
-    GravaRegistro(kChaveRegistro, true, banco_->caminho(), QStringLiteral("CaminhoBD"));
+    Registro::gravarCaminhoBD(banco_->caminho());
     TfrmMenu menu;
     QVERIFY(menu.FormCreate());
     menu.show();
@@ -406,7 +407,7 @@ void TstMenu::openingAPatientFromTheList()
 
 void TstMenu::newPatientFromTheCommand()
 {
-    GravaRegistro(kChaveRegistro, true, banco_->caminho(), QStringLiteral("CaminhoBD"));
+    Registro::gravarCaminhoBD(banco_->caminho());
     TfrmMenu menu;
     QVERIFY(menu.FormCreate());
     menu.show();
@@ -431,7 +432,7 @@ void TstMenu::twoStationsCreatingAPatientAtOnce()
 {
     if (!vmtest::servidorDisponivel())
         QSKIP("the loopback Firebird server is not running (scripts/firebird-server start)");
-    GravaRegistro(kChaveRegistro, true, banco_->caminhoServidor(), QStringLiteral("CaminhoBD"));
+    Registro::gravarCaminhoBD(banco_->caminhoServidor());
     TfrmMenu estacao1, estacao2;
     QVERIFY(estacao1.FormCreate());
     QVERIFY(estacao2.FormCreate());

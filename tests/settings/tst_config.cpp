@@ -6,7 +6,7 @@
 
 #include "common/Registro.h"
 #include "common/Sessao.h"
-#include "settings/ConfigRelatorios.h"
+#include "db/ConfigRelatorios.h"
 #include "settings/TfrmConfig.h"
 
 #include <QAction>
@@ -66,7 +66,7 @@ void TstConfig::init()
     banco_ = std::make_unique<db::Database>();
     banco_->connect(base_->caminho());
     Sessao::definirBanco(banco_.get());
-    GravaRegistro(kChaveRegistro, true, QStringLiteral("localhost:/srv/Dados/DADOS.FDB"), QStringLiteral("CaminhoBD"));
+    Registro::gravarCaminhoBD(QStringLiteral("localhost:/srv/Dados/DADOS.FDB"));
     vmtest::executar(*banco_, "UPDATE CONFIG_RELATORIOS SET CRE_E2A_U = '1', CRE_E2A_N = 'PESCOÇO', CRE_ORD_M = 0, CRE_LOG__ = NULL");
     abrir();
 }
@@ -141,8 +141,8 @@ void TstConfig::generalConfirmWritesRowAndLocation()
     QCOMPARE(coluna("CRE_E2A_N").asString(), QStringLiteral("PESCOÇO"));
     QCOMPARE(coluna("CRE_E2A_U").asString(), QStringLiteral("1"));
     // A Linux path keeps its case: upper-casing it would name another file.
-    QCOMPARE(LeRegistro(kChaveRegistro, "CaminhoBD"),
-             config::caminhoIgnoraCaixa() ? QStringLiteral("SERVIDOR:/HOME/DADOS/DADOS.FDB")
+    QCOMPARE(Registro::caminhoBD(),
+             Registro::caminhoIgnoraCaixa() ? QStringLiteral("SERVIDOR:/HOME/DADOS/DADOS.FDB")
                                           : QStringLiteral("servidor:/home/Dados/dados.fdb"));
 }
 
@@ -162,7 +162,7 @@ void TstConfig::generalCancelRestoresEverything()
     QCOMPARE(coluna("CRE_LOG__").asBytes(), logo);
     QVERIFY(w<QPlainTextEdit>("txtCabecalho")->toPlainText() != QStringLiteral("OUTRO"));
     QCOMPARE(w<QLineEdit>("txtCaminhoBD")->text(), QStringLiteral("localhost:/srv/Dados/DADOS.FDB"));
-    QCOMPARE(LeRegistro(kChaveRegistro, "CaminhoBD"), QStringLiteral("localhost:/srv/Dados/DADOS.FDB"));
+    QCOMPARE(Registro::caminhoBD(), QStringLiteral("localhost:/srv/Dados/DADOS.FDB"));
     QVERIFY(!w<QAction>("mniInserirFoto")->isEnabled());
 }
 
@@ -300,7 +300,7 @@ void TstConfig::secondStationGetsLockConflictAndCanCancel()
     QCOMPARE(respostas.mensagens().size(), 1);
     QVERIFY2(db::DbError(respostas.ultima()).isLockConflict(), qPrintable(respostas.ultima()));
     QVERIFY(janela_->editando(TfrmConfig::Geral));
-    QCOMPARE(LeRegistro(kChaveRegistro, "CaminhoBD"), QStringLiteral("localhost:/srv/Dados/DADOS.FDB"));
+    QCOMPARE(Registro::caminhoBD(), QStringLiteral("localhost:/srv/Dados/DADOS.FDB"));
     clicar("btnCancelarGeral");
     QVERIFY(!janela_->editando(TfrmConfig::Geral));
     outra.commit();

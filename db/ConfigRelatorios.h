@@ -1,0 +1,49 @@
+#pragma once
+
+// The single settings row of CONFIG_RELATORIOS: the one reader and writer
+// every subsystem goes through, and the blank logo that stands in for an
+// empty one.
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+namespace db { class Transaction; }
+
+namespace config {
+
+struct LinhaConfig {
+    bool existe = false;  // false: the table was empty; the next write inserts
+    int codigo = 0;       // CE_COD__ as read
+    QString cabecalho, rodape;
+    QByteArray logo;
+    std::array<bool, 4> usoAntropometria{};
+    std::array<QString, 4> nomeAntropometria;
+    std::array<bool, 3> usoExames{};
+    std::array<QString, 3> nomeExames;
+    int ordem = 0;        // 0 by name; anything else by next appointment
+};
+
+// Groups of columns, so that a reader fetches only what it shows (the logo
+// is a blob) and a settings section writes only what it edits.
+enum Parte : unsigned {
+    Relatorios = 1,     // header, footer, logo
+    OrdemLista = 2,     // the main list's order
+    Antropometria = 4,  // the four extra measurements: flags and names
+    Exames = 8,         // the three extra exams: flags and names
+    Geral = Relatorios | OrdemLista,  // what the settings window's general section edits
+    Todas = Relatorios | OrdemLista | Antropometria | Exames,
+};
+
+// The first row of CONFIG_RELATORIOS; only the columns of `partes` are
+// filled, the others keep their defaults.
+LinhaConfig ler(db::Transaction &tr, unsigned partes = Todas);
+// Updates the columns of `partes` of the row by the key it was read with,
+// or inserts the whole row when there was none. Does not commit.
+void gravar(db::Transaction &tr, const LinhaConfig &linha, unsigned partes = Todas);
+
+// A one-pixel white 24-bit Windows bitmap at 11811 pixels per metre.
+QByteArray logoBranco();
+
+}  // namespace config
