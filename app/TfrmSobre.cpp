@@ -28,6 +28,7 @@ TfrmSobre::TfrmSobre(QWidget *pai) : QDialog(pai, Qt::Dialog | Qt::FramelessWind
         "<p>Cadastro de pacientes, avaliação antropométrica e laboratorial,<br>"
         "planos de alimentação por grupos de substituição,<br>agenda, financeiro e relatórios.</p>"
         "<p><small>Curvas de IMC por idade: CDC/NCHS 2000 (domínio público).<br>"
+        "Escore-z de IMC por idade: OMS 2006/2007, World Health Organization (GPL-3).<br>"
         "Percentis do braço: Frisancho, Am J Clin Nutr 34:2540-2545 (1981).<br>"
         "Localidades: IBGE, compilação MIT, Copyright (c) 2023 MediaCentre-BR.</small></p>"), moldura);
     creditos->setObjectName(QStringLiteral("lblCreditos"));

@@ -11,8 +11,6 @@ static void registrarRecursos() { Q_INIT_RESOURCE(assessment); }
 
 namespace Avaliacao {
 
-namespace {
-
 QList<QStringList> lerCsv(const QString &nome)
 {
     registrarRecursos();
@@ -29,6 +27,8 @@ QList<QStringList> lerCsv(const QString &nome)
     }
     return linhas;
 }
+
+namespace {
 
 struct Curvas {
     CurvasPorSexo masculino, feminino, nenhuma;

@@ -7,10 +7,14 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
 namespace Avaliacao {
+
+// The rows of a shipped CSV file after its header, split at the commas.
+QList<QStringList> lerCsv(const QString &nome);
 
 // Percentiles 3, 5, 10, 25, 50, 75, 85, 90, 95 and 97, in that order.
 inline constexpr int kPercentisIMC = 10;
