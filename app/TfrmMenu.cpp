@@ -2,6 +2,7 @@
 
 #include "Decoracao.h"
 #include "JanelasMenu.h"
+#include "Navegador.h"
 #include "TfrmNews.h"
 #include "TfrmSobre.h"
 #include "assessment/TabelasReferencia.h"
@@ -15,8 +16,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -189,7 +190,7 @@ void TfrmMenu::montarJanela()
     link->setObjectName(QStringLiteral("lblLink"));
     link->setAlignment(Qt::AlignCenter);
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    connect(link, &QLabel::linkActivated, this, [](const QString &url) { QDesktopServices::openUrl(QUrl(url)); });
+    connect(link, &QLabel::linkActivated, this, [this](const QString &url) { abrirNoNavegador(QUrl(url), this); });
     v->addWidget(link);
 
     setCentralWidget(central);
@@ -389,7 +390,14 @@ void TfrmMenu::btnSobreClick()
 
 void TfrmMenu::btnAjudaClick()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(PastaPrograma() + QStringLiteral("HELP/INDEX.HTML")));
+    const QString pagina = PastaPrograma() + QStringLiteral("HELP/INDEX.HTML");
+    if (!QFile::exists(pagina)) {
+        Mensagens::informacao(QStringLiteral("A ajuda não foi encontrada na pasta do programa (") + pagina +
+                                  QStringLiteral("). Instale o programa novamente."),
+                              this);
+        return;
+    }
+    abrirNoNavegador(QUrl::fromLocalFile(pagina), this);
 }
 
 void TfrmMenu::btnSairClick() { close(); }

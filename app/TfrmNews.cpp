@@ -1,8 +1,8 @@
 #include "TfrmNews.h"
 
+#include "Navegador.h"
 #include "TfrmMenu.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -23,7 +23,7 @@ TfrmNews::TfrmNews(QWidget *pai) : QDialog(pai)
         if (url.isRelative() || url.isLocalFile())
             navegador_->setSource(navegador_->source().resolved(url));
         else
-            QDesktopServices::openUrl(url);
+            abrirNoNavegador(url, this);
     });
     const QString pagina = TfrmMenu::PastaPrograma() + QStringLiteral("HELP/NOVIDADES.HTML");
     if (QFile::exists(pagina))

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void firstLetterReadsTheListAgain();
     void keysMoveBetweenSearchAndList();
     void aboutNewsAndHelp();
+    void helpThatCannotOpenIsSaid();
     void openingAPatientFromTheList();
     void newPatientFromTheCommand();
     void twoStationsCreatingAPatientAtOnce();
@@ -344,6 +345,9 @@ void TstMenu::aboutNewsAndHelp()
     QVERIFY(pagina.open(QIODevice::WriteOnly));
     pagina.write("<html><body><h1>Novidades</h1><a href=\"https://example.com/x\">site</a></body></html>");
     pagina.close();
+    QFile indice(banco_->pasta() + "/HELP/INDEX.HTML");
+    QVERIFY(indice.open(QIODevice::WriteOnly));
+    indice.close();
 
     TfrmMenu menu;
     QVERIFY(menu.FormCreate());
@@ -363,6 +367,30 @@ void TstMenu::aboutNewsAndHelp()
     QCOMPARE(urls.urls.value(1), QUrl("https://example.com/x"));
     QDesktopServices::unsetUrlHandler("file");
     QDesktopServices::unsetUrlHandler("https");
+    QVERIFY(respostas_->mensagens().isEmpty());
+}
+
+// A missing help folder, and a desktop with no browser to hand the page to
+// (the offscreen platform has none), are said rather than ignored.
+void TstMenu::helpThatCannotOpenIsSaid()
+{
+    GravaRegistro(kChaveRegistro, true, banco_->caminho(), QStringLiteral("CaminhoBD"));
+    TfrmMenu menu;
+    QVERIFY(menu.FormCreate());
+    const QString pagina = banco_->pasta() + "/HELP/INDEX.HTML";
+    menu.findChild<QPushButton *>("btnAjuda")->click();
+    QCOMPARE(respostas_->ultima(), "A ajuda não foi encontrada na pasta do programa (" + pagina +
+                                       "). Instale o programa novamente.");
+
+    QDir(banco_->pasta()).mkpath("HELP");
+    QFile indice(pagina);
+    QVERIFY(indice.open(QIODevice::WriteOnly));
+    indice.close();
+    menu.findChild<QPushButton *>("btnAjuda")->click();
+    QCOMPARE(respostas_->ultima(), "Não foi possível abrir " + pagina +
+                                       " no navegador padrão. Verifique se há um navegador instalado e abra o "
+                                       "endereço nele.");
+    QCOMPARE(respostas_->mensagens().size(), 2);
 }
 
 void TstMenu::openingAPatientFromTheList()
