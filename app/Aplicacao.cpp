@@ -1,5 +1,6 @@
 #include "Aplicacao.h"
 
+#include "TraducoesQt.h"
 #include "common/Mensagens.h"
 
 #include <QFont>
@@ -11,6 +12,7 @@ Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv)
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     setOrganizationName(QStringLiteral("Varimeta"));
     setApplicationName(QStringLiteral("Varimeta20"));
+    carregarTraducoesQt();
     // The windows' fixed sizes were laid out for a compact dialog font of
     // Arial's widths; Liberation Sans has them (DejaVu Sans is much wider).
     QFont fonte(QStringLiteral("Liberation Sans"), 9);
