@@ -1,5 +1,6 @@
 #include "Aplicacao.h"
 
+#include "Decoracao.h"
 #include "TraducoesQt.h"
 #include "common/Mensagens.h"
 
@@ -12,6 +13,8 @@ Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv)
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     setOrganizationName(QStringLiteral("Varimeta"));
     setApplicationName(QStringLiteral("Varimeta20"));
+    setDesktopFileName(QStringLiteral("varimeta"));
+    setWindowIcon(Decoracao::icone());
     carregarTraducoesQt();
     // The windows' fixed sizes were laid out for a compact dialog font of
     // Arial's widths; Liberation Sans has them (DejaVu Sans is much wider).

@@ -62,7 +62,10 @@ protected:
 
 QIcon icone()
 {
-    return QIcon(piramide(QSize(64, 64)));
+    QIcon icone;
+    for (int lado : {16, 24, 32, 48, 64, 128, 256})
+        icone.addPixmap(QPixmap::fromImage(plano::ImagemPiramide::icone(lado)));
+    return icone;
 }
 
 QWidget *faixaTitulo(QWidget *pai)

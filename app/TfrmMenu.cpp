@@ -93,7 +93,6 @@ void TfrmMenu::montarJanela()
 {
     setObjectName(QStringLiteral("frmMenu"));
     setWindowTitle(QStringLiteral("Varimeta 2.0 - Menu Inicial"));
-    setWindowIcon(Decoracao::icone());
     setStyleSheet(QStringLiteral("TfrmMenu { background: white; }"));
 
     auto *central = new QWidget(this);

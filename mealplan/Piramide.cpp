@@ -81,6 +81,26 @@ QPixmap ImagemPiramide::desenhar()
     QPixmap pm(kLargura, kAltura);
     pm.fill(Qt::white);
     QPainter p(&pm);
+    pintar(p, true);
+    return pm;
+}
+
+QImage ImagemPiramide::icone(int lado)
+{
+    QImage img(lado, lado, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    // Fitted to the square's width; the examples would not be legible.
+    const double escala = lado / (2.0 * kMeiaBase + 4);
+    p.translate(lado / 2.0, (lado - (kBaseY - kApiceY) * escala) / 2.0);
+    p.scale(escala, escala);
+    p.translate(-kCentroX, -kApiceY);
+    pintar(p, false);
+    return img;
+}
+
+void ImagemPiramide::pintar(QPainter &p, bool comExemplos)
+{
     p.setRenderHint(QPainter::Antialiasing);
     QFont fonte = p.font();
     fonte.setPixelSize(10);
@@ -107,14 +127,13 @@ QPixmap ImagemPiramide::desenhar()
         p.drawPolygon(banda);
 
         const double largura = 2 * meiaLargura((y0 + y1) / 2) - 24;
-        if (p.fontMetrics().horizontalAdvance(g[i].exemplos) < largura) {
+        if (comExemplos && p.fontMetrics().horizontalAdvance(g[i].exemplos) < largura) {
             const bool escura = cor.lightness() < 140 || cor == QColor(210, 35, 35);
             p.setPen(escura ? Qt::white : QColor(60, 60, 60));
             p.drawText(QRectF(0, y0 + (i == 0 ? 10 : 0), kLargura, y1 - y0 - (i == 0 ? 10 : 0)), Qt::AlignCenter,
                        g[i].exemplos);
         }
     }
-    return pm;
 }
 
 }  // namespace plano

@@ -4,8 +4,11 @@
 // transparent click area per band. A left click on an area asks for a portion
 // of its group, a right click for the group's balloon.
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
+
+class QPainter;
 
 namespace plano {
 
@@ -35,11 +38,14 @@ class ImagemPiramide : public QWidget {
 public:
     explicit ImagemPiramide(QWidget *parent);
     static QPixmap desenhar();
+    // The bands alone, centred in a transparent square: the program's icon.
+    static QImage icone(int lado);
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    static void pintar(QPainter &p, bool comExemplos);
     QPixmap imagem_;
 };
 

@@ -1,9 +1,11 @@
 // What the application object sets up before the first window: Qt's own
-// texts in Portuguese, from Qt's folder or the copy beside the program.
+// texts in Portuguese (from Qt's folder or the copy beside the program) and
+// the icon every window carries.
 
 #include "app/Aplicacao.h"
 #include "app/TraducoesQt.h"
 
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLibraryInfo>
@@ -29,6 +31,7 @@ class TstAplicacao : public QObject {
 
 private Q_SLOTS:
     void qtSpeaksPortugueseFromTheStart();
+    void everyWindowCarriesTheIcon();
     void catalogueFallsBackToTheProgramsCopy_data();
     void catalogueFallsBackToTheProgramsCopy();
 };
@@ -43,6 +46,14 @@ void TstAplicacao::qtSpeaksPortugueseFromTheStart()
         if (!a->isSeparator())
             acoes << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
     QCOMPARE(acoes, (QStringList{"Desfazer", "Refazer", "Recortar", "Copiar", "Colar", "Excluir", "Selecionar tudo"}));
+}
+
+void TstAplicacao::everyWindowCarriesTheIcon()
+{
+    QDialog janela;
+    const QList<QSize> tamanhos = janela.windowIcon().availableSizes();
+    for (int lado : {48, 128, 256})
+        QVERIFY2(tamanhos.contains(QSize(lado, lado)), qPrintable(QString::number(lado)));
 }
 
 void TstAplicacao::catalogueFallsBackToTheProgramsCopy_data()
