@@ -1,6 +1,7 @@
 #include "Graficos.h"
 
 #include "DadosReferencia.h"
+#include "EscalaEixo.h"
 #include "common/Formatos.h"
 #include "db/Database.h"
 
@@ -14,7 +15,6 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -214,6 +214,11 @@ GraficoPeso::GraficoPeso(Tamanho tamanho, QWidget *pai)
     eixoX_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     eixoY_ = new QValueAxis(g);
     eixoY_->setLabelFormat(QStringLiteral("%.0f"));
+    // Gridlines at round weights (multiples of 1, 2, 5, 10…) rather than at
+    // fractions of the range; a step before the kind, as a step of 0 has no end.
+    eixoY_->setTickInterval(20);
+    eixoY_->setTickAnchor(0);
+    eixoY_->setTickType(QValueAxis::TicksDynamic);
     if (tamanho == Tamanho::Grande) {
         eixoX_->setTitleText(QStringLiteral("Data da Consulta"));
         eixoY_->setTitleText(QStringLiteral("Peso (Kg)"));
@@ -257,6 +262,7 @@ GraficoPeso::GraficoPeso(Tamanho tamanho, QWidget *pai)
         s->attachAxis(eixoY_);
     }
     g->legend()->hide();
+    limpar();
 }
 
 void GraficoPeso::definirMeses(const QStringList &meses)
@@ -290,23 +296,63 @@ void GraficoPeso::aplicarMeses()
         eixoX_->remove(r);
     for (int i = 0; i < meses_.size(); i += passo)
         eixoX_->append(meses_[i], i + 1);
+    // Qt does not lay out a category axis without categories, and its title
+    // then falls down the chart's left edge: one blank category at the end.
+    if (meses_.isEmpty())
+        eixoX_->append(QStringLiteral(" "), eixoX_->max());
 }
 
 void GraficoPeso::definirFaixaPeso(double minimo, double maximo)
 {
-    eixoY_->setRange(minimo, maximo);
-    // Gridlines at round weights (multiples of 1, 2, 5, 10…) rather than at
-    // fractions of the range.
-    const double bruto = (maximo - minimo) / 5;
-    double passo = std::pow(10.0, std::floor(std::log10(bruto > 0 ? bruto : 1)));
-    for (double fator : {1.0, 2.0, 5.0, 10.0})
-        if (passo * fator >= bruto) {
-            passo *= fator;
-            break;
-        }
-    eixoY_->setTickType(QValueAxis::TicksDynamic);
-    eixoY_->setTickAnchor(0);
-    eixoY_->setTickInterval(passo);
+    const EscalaEixo e = escalaEixo(minimo, maximo);
+    // Qt lays the axis out at once with the range and step it has at that
+    // moment, so neither the old step on the new range nor the new step on
+    // the old range may ask for more gridlines than the final scale: the
+    // coarser step goes in first when it is the new one, last otherwise.
+    if (e.passo >= eixoY_->tickInterval()) {
+        eixoY_->setTickInterval(e.passo);
+        eixoY_->setRange(e.minimo, e.maximo);
+    } else {
+        eixoY_->setRange(e.minimo, e.maximo);
+        eixoY_->setTickInterval(e.passo);
+    }
+}
+
+void GraficoPeso::mostrar(const QList<QPointF> &pesos, const QStringList &meses, double meta, double minimo,
+                          double maximo)
+{
+    const double fim = pesos.size() + 0.5;
+    definirMeses(meses);
+    eixoX_->setStartValue(1);
+    eixoX_->setRange(1, fim);
+    definirFaixaPeso(minimo, maximo);
+    alvo_->replace({QPointF(0, meta), QPointF(fim, meta)});
+    peso_->replace(pesos);
+    QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> cores;
+    for (int i = 0; i < pesos.size(); ++i)
+        cores[i][QXYSeries::PointConfiguration::Color] = kGrena;
+    peso_->setPointsConfiguration(cores);
+    redesenhar();
+}
+
+void GraficoPeso::redesenhar()
+{
+    // The weights' labels reach outside their series' area, and Qt repaints
+    // only that area when points change: what was left of the old labels
+    // and markers stayed on screen.
+    viewport()->update();
+}
+
+void GraficoPeso::limpar()
+{
+    peso_->clear();
+    peso_->clearPointsConfiguration();
+    alvo_->clear();
+    eixoX_->setStartValue(0);
+    eixoX_->setRange(0, 1);
+    definirMeses({});
+    definirFaixaPeso(0, 100);
+    redesenhar();
 }
 
 // ---------------------------------------------------------------- patient data
@@ -359,10 +405,10 @@ void GraficosPaciente::limparPontosPaciente()
 {
     for (GraficoIMC *g : {p_, g_})
         g->pontosPaciente()->clear();
-    for (GraficoPeso *g : {adultoP_, adultoG_}) {
-        g->serie(0)->clear();
-        g->definirMeses({});  // the months belonged to those points
-    }
+    for (GraficoPeso *g : {adultoP_, adultoG_})
+        g->limpar();
+    // The title described the consultation that is gone.
+    definirLinhaTitulo(QStringLiteral("[ ]"));
 }
 
 void GraficosPaciente::mostrarPorIdade(int idadePaciente)
@@ -395,7 +441,6 @@ void GraficosPaciente::MontaGraficoIMC(const QList<ConsultaGrafico> &consultas, 
 
     // Not a whole number (empty included) reads as 0.
     const double meta = Formatos::ptBR().toInt(pesoProgramado.trimmed());
-    const double fim = consultas.size() + 0.5;
 
     // The month of each consultation under its point; labels of a category
     // axis must differ, so a repeated month gets trailing blanks.
@@ -406,18 +451,7 @@ void GraficosPaciente::MontaGraficoIMC(const QList<ConsultaGrafico> &consultas, 
             mes += QLatin1Char(' ');
         meses << mes;
     }
-    QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> cores;
-    for (int i = 0; i < pesos.size(); ++i)
-        cores[i][QXYSeries::PointConfiguration::Color] = kGrena;
-
-    for (GraficoPeso *g : {adultoP_, adultoG_}) {
-        QCategoryAxis *x = g->eixoConsultas();
-        g->definirMeses(meses);
-        x->setStartValue(1);
-        x->setRange(1, fim);
-        g->definirFaixaPeso(menor - 5 >= meta ? meta - 5 : menor - 5, maior + 5);
-        g->serie(1)->replace({QPointF(0, meta), QPointF(fim, meta)});
-        g->serie(0)->replace(pesos);
-        g->serie(0)->setPointsConfiguration(cores);
-    }
+    const double minimo = menor - 5 >= meta ? meta - 5 : menor - 5;
+    for (GraficoPeso *g : {adultoP_, adultoG_})
+        g->mostrar(pesos, meses, meta, minimo, maior + 5);
 }

@@ -72,16 +72,22 @@ public:
     QCategoryAxis *eixoConsultas() const { return eixoX_; }
     QValueAxis *eixoPeso() const { return eixoY_; }
 
-    // The month of each consultation, in order, under its point (as many
-    // as fit the chart's width).
-    void definirMeses(const QStringList &meses);
-    void definirFaixaPeso(double minimo, double maximo);
+    // The weights at 1, 2, 3… with each consultation's month under its
+    // point (as many months as fit the chart's width), the target-weight
+    // line across, and the weight axis from `minimo` to `maximo`.
+    void mostrar(const QList<QPointF> &pesos, const QStringList &meses, double meta, double minimo, double maximo);
+    // No consultation: no points, months or target line, and the axes of an
+    // empty chart.
+    void limpar();
 
 protected:
     void resizeEvent(QResizeEvent *evento) override;
 
 private:
+    void definirMeses(const QStringList &meses);
+    void definirFaixaPeso(double minimo, double maximo);
     void aplicarMeses();
+    void redesenhar();
 
     Tamanho tamanho_;
     QStringList meses_;
@@ -137,8 +143,8 @@ public:
     // Second title line of both large charts.
     void definirLinhaTitulo(const QString &linha);
 
-    // Removes the patient's own points, weights and their months (a patient
-    // with no consultation).
+    // Removes the patient's own points, weights, months and target line and
+    // the title's consultation (a patient with no consultation).
     void limparPontosPaciente();
 
     // Children's charts below 18 years (whole), adults' charts from 18 on.

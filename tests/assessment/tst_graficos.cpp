@@ -3,15 +3,22 @@
 
 #include "Fixture.h"
 
+#include "assessment/EscalaEixo.h"
 #include "assessment/Graficos.h"
 
 #include <QCategoryAxis>
+#include <QGraphicsTextItem>
+#include <QGridLayout>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -30,9 +37,41 @@ struct Janela {
         criar(new GraficoPeso(GraficoPeso::Tamanho::Pequeno), "graficoAdultoP");
         criar(new GraficoPeso(GraficoPeso::Tamanho::Grande), "graficoAdultoG");
         graficos = new GraficosPaciente(&raiz);
+        // Side by side, so that each is drawn on screen where it stands.
+        auto *grade = new QGridLayout(&raiz);
+        grade->addWidget(graficos->graficoP(), 0, 0);
+        grade->addWidget(graficos->graficoAdultoP(), 0, 1);
+        grade->addWidget(graficos->graficoG(), 1, 0);
+        grade->addWidget(graficos->graficoAdultoG(), 1, 1);
+        raiz.resize(1200, 800);
     }
     ~Janela() { delete graficos; }
 };
+
+// What the screen shows of a chart against a fresh drawing of it: anything
+// left over from earlier points shows as a difference.
+bool telaIgualAoDesenho(QWidget &grafico)
+{
+    // A chart lays itself out and repaints in a few rounds of posted events.
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    const QPoint canto = grafico.mapTo(grafico.window(), QPoint());
+    const QImage tela = grafico.screen()
+                            ->grabWindow(grafico.window()->winId(), canto.x(), canto.y(), grafico.width(), grafico.height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    const QImage desenho = grafico.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return !tela.isNull() && tela == desenho;
+}
+
+// The axis title as the chart lays it out.
+QRectF tituloDoEixo(QChartView *grafico, const QString &titulo)
+{
+    for (QGraphicsItem *item : grafico->scene()->items())
+        if (auto *texto = qgraphicsitem_cast<QGraphicsTextItem *>(item); texto && texto->toPlainText() == titulo)
+            return texto->sceneBoundingRect();
+    return {};
+}
 
 QList<ConsultaGrafico> tresConsultas()
 {
@@ -50,11 +89,16 @@ private Q_SLOTS:
     void curvasSemSexoFicamVazias();
     void seriesLegendaEEixos();
     void pontosDoPaciente();
+    void escalaDoEixo_data();
+    void escalaDoEixo();
+    void escalaDeValoresAbsurdos();
     void eixoDoPeso_data();
     void eixoDoPeso();
     void mesesRepetidosGanhamRotulosProprios();
     void muitasConsultasRotulamAsQueCabem();
     void semConsultasNadaMuda();
+    void excluirAsConsultasUmaAUmaEsvaziaOsGraficos();
+    void pesosAbsurdosNaoTravamOEixo();
     void visibilidadePorIdade();
     void leConsultasNaTransacaoDaJanela();
 };
@@ -185,6 +229,46 @@ void TstGraficos::pontosDoPaciente()
     QCOMPARE(j.graficos->graficoAdultoP()->serie(0)->count(), 0);
 }
 
+void TstGraficos::escalaDoEixo_data()
+{
+    QTest::addColumn<double>("minimo");
+    QTest::addColumn<double>("maximo");
+    QTest::addColumn<double>("minimoEixo");
+    QTest::addColumn<double>("maximoEixo");
+    QTest::addColumn<double>("passo");
+    QTest::newRow("weights 50 to 60, target 48") << 45.0 << 65.0 << 45.0 << 65.0 << 5.0;
+    QTest::newRow("no target") << -5.0 << 65.0 << -5.0 << 65.0 << 20.0;
+    QTest::newRow("empty chart") << 0.0 << 100.0 << 0.0 << 100.0 << 20.0;
+    QTest::newRow("100000 kg") << -5.0 << 100005.0 << -5.0 << 100005.0 << 50000.0;
+    QTest::newRow("reversed") << 65.0 << 45.0 << 45.0 << 65.0 << 5.0;
+    QTest::newRow("not a number") << qQNaN() << 50.0 << 0.0 << 50.0 << 10.0;
+}
+
+void TstGraficos::escalaDoEixo()
+{
+    QFETCH(double, minimo);
+    QFETCH(double, maximo);
+    const EscalaEixo e = escalaEixo(minimo, maximo);
+    QTEST(e.minimo, "minimoEixo");
+    QTEST(e.maximo, "maximoEixo");
+    QTEST(e.passo, "passo");
+}
+
+void TstGraficos::escalaDeValoresAbsurdos()
+{
+    const QList<QPair<double, double>> casos{{-5, 1e308},   {-1e308, 1e308},     {1e17, 1e17},     {1e17 - 5, 1e17 + 5},
+                                             {qInf(), -qInf()}, {qQNaN(), qQNaN()}, {5e-324, 5e-324}, {0, 0}};
+    for (const auto &[minimo, maximo] : casos) {
+        const EscalaEixo e = escalaEixo(minimo, maximo);
+        QVERIFY2(std::isfinite(e.minimo) && std::isfinite(e.maximo) && e.minimo < e.maximo,
+                 qPrintable(QString::number(minimo)));
+        QVERIFY((e.maximo - e.minimo) / e.passo <= 10);
+        // Stepping from gridline to gridline always moves on.
+        QVERIFY(e.maximo + e.passo > e.maximo);
+        QVERIFY(e.minimo - e.passo < e.minimo);
+    }
+}
+
 void TstGraficos::eixoDoPeso_data()
 {
     QTest::addColumn<QString>("alvo");
@@ -260,6 +344,65 @@ void TstGraficos::semConsultasNadaMuda()
     j.graficos->MontaGraficoIMC({}, "48", QStringLiteral("[Data: y]"));
     QCOMPARE(j.graficos->graficoG()->pontosPaciente()->count(), 3);
     QCOMPARE(j.graficos->graficoG()->linhasTitulo().at(1), QStringLiteral("[Data: x]"));
+}
+
+void TstGraficos::excluirAsConsultasUmaAUmaEsvaziaOsGraficos()
+{
+    Janela j;
+    // The large chart stands on a page of its own, not shown while the
+    // consultations are deleted.
+    GraficoPeso *grande = j.graficos->graficoAdultoG();
+    auto *pagina = new QWidget(&j.raiz);
+    (new QVBoxLayout(pagina))->addWidget(grande);
+    static_cast<QGridLayout *>(j.raiz.layout())->addWidget(pagina, 1, 1);
+    pagina->hide();
+    j.graficos->MontaGraficoIMC(tresConsultas(), "48", linhaTituloGrafico("20/04/2024", "60", "150"));
+    j.raiz.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&j.raiz));
+    for (int n = 2; n >= 1; --n) {
+        j.graficos->MontaGraficoIMC(tresConsultas().mid(0, n), "48", QString());
+        QVERIFY(telaIgualAoDesenho(*j.graficos->graficoAdultoP()));
+    }
+    j.graficos->limparPontosPaciente();
+    QVERIFY(telaIgualAoDesenho(*j.graficos->graficoAdultoP()));
+    pagina->show();
+
+    for (GraficoIMC *g : {j.graficos->graficoP(), j.graficos->graficoG()})
+        QCOMPARE(g->pontosPaciente()->count(), 0);
+    for (GraficoPeso *g : {j.graficos->graficoAdultoP(), grande}) {
+        QCOMPARE(g->serie(0)->count(), 0);
+        QCOMPARE(g->serie(1)->count(), 0);
+        QCOMPARE(g->eixoPeso()->min(), 0.0);
+        QCOMPARE(g->eixoPeso()->max(), 100.0);
+    }
+    QCOMPARE(grande->linhasTitulo().at(1), QStringLiteral("[ ]"));
+    QCOMPARE(j.graficos->graficoG()->linhasTitulo().at(1), QStringLiteral("[ ]"));
+    // The bottom axis's title lies under the plot, one line wide.
+    QCoreApplication::processEvents();
+    const QRectF titulo = tituloDoEixo(grande, QStringLiteral("Data da Consulta"));
+    QVERIFY(titulo.width() > 3 * titulo.height());
+    QVERIFY(titulo.top() > grande->chart()->plotArea().bottom());
+}
+
+void TstGraficos::pesosAbsurdosNaoTravamOEixo()
+{
+    // One window through the cases: each scale is laid over the one before.
+    const QList<QList<double>> casos{{60}, {100000}, {1000000}, {1e308}, {-1e308, 1e308}, {1e17, 1e17}, {60}, {1e308}};
+    Janela j;
+    j.raiz.show();
+    for (const QList<double> &pesos : casos) {
+        QList<ConsultaGrafico> consultas;
+        for (double p : pesos)
+            consultas.append({QDate(2024, 1, 1).addMonths(consultas.size()), 40, p, 25});
+        j.graficos->MontaGraficoIMC(consultas, "70", QString());
+        for (GraficoPeso *g : {j.graficos->graficoAdultoP(), j.graficos->graficoAdultoG()}) {
+            const QValueAxis *y = g->eixoPeso();
+            QVERIFY(y->min() < y->max());
+            QVERIFY((y->max() - y->min()) / y->tickInterval() <= 12);
+            QVERIFY(y->max() + y->tickInterval() > y->max());  // each gridline moves on from the last
+            g->grab();  // lays the axis out and draws it
+        }
+    }
 }
 
 void TstGraficos::visibilidadePorIdade()

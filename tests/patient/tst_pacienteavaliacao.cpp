@@ -288,9 +288,15 @@ void TstPacienteAvaliacao::graficosPelaIdadeComOsPontosDoPaciente()
     for (int i = 0; i < 3; ++i)
         clicar(janela, "btnExcluirConsulta");
     QCOMPARE(janela.CodigoConsultaAtual(), 0);
-    QVERIFY(g->pontosPaciente()->points().isEmpty());
-    QVERIFY(adultoG->serie(0)->points().isEmpty());
-    QCOMPARE(adultoG->eixoConsultas()->count(), 0);
+    for (GraficoIMC *grafico : {p, g})
+        QVERIFY(grafico->pontosPaciente()->points().isEmpty());
+    for (GraficoPeso *grafico : {adultoP, adultoG}) {
+        QVERIFY(grafico->serie(0)->points().isEmpty());
+        QVERIFY(grafico->serie(1)->points().isEmpty());
+        QCOMPARE(grafico->eixoConsultas()->categoriesLabels().join(QString()).trimmed(), QString());
+    }
+    for (GraficoBase *grafico : {static_cast<GraficoBase *>(g), static_cast<GraficoBase *>(adultoG)})
+        QCOMPARE(grafico->linhasTitulo().value(1), QStringLiteral("[ ]"));
 }
 
 void TstPacienteAvaliacao::curvasSeguemOSexoEAAtivacao()
