@@ -6,8 +6,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QValidator>
 
+#include <algorithm>
 #include <vector>
 
 namespace Entradas {
@@ -99,8 +102,25 @@ void soNumero(QWidget *campo) { aoTeclar(campo, teclaNumerica); }
 void mascaraData(QLineEdit *campo) { campo->setInputMask(QStringLiteral("99/99/9999; ")); }
 void mascaraCep(QLineEdit *campo) { campo->setInputMask(QStringLiteral("99.999-999; ")); }
 void mascaraFone(QLineEdit *campo) { campo->setInputMask(QStringLiteral("(00) 9999-9999; ")); }
+void mascaraHora(QLineEdit *campo) { campo->setInputMask(QStringLiteral("99:99; ")); }
 
 bool dataVazia(const QLineEdit *campo) { return campo->displayText() == QLatin1String("  /  /    "); }
+
+void limitarTamanho(QPlainTextEdit *memo, int maximo)
+{
+    QTextDocument *doc = memo->document();
+    QObject::connect(doc, &QTextDocument::contentsChange, memo, [doc, maximo](int posicao, int, int inseridos) {
+        const int excesso = doc->characterCount() - 1 - maximo;  // the count includes the final paragraph mark
+        if (excesso <= 0)
+            return;
+        // Drop the tail of what was just typed or pasted, as a line edit does.
+        const int fim = posicao + inseridos;
+        QTextCursor cursor(doc);
+        cursor.setPosition(std::max(posicao, fim - excesso));
+        cursor.setPosition(fim, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    });
+}
 
 void aoSair(QWidget *campo, std::function<void()> acao) { Gatilhos::de(campo)->saidas.push_back(std::move(acao)); }
 

@@ -30,7 +30,12 @@ void soNumero(QWidget *campo);
 void mascaraData(QLineEdit *campo);
 void mascaraCep(QLineEdit *campo);
 void mascaraFone(QLineEdit *campo);
+void mascaraHora(QLineEdit *campo);  // "  :  "
 bool dataVazia(const QLineEdit *campo);
+
+// A memo that takes no more than `maximo` characters, as a line edit's
+// maximum length: what would pass it is not typed or pasted.
+void limitarTamanho(QPlainTextEdit *memo, int maximo);
 
 // Runs `acao` when the focus leaves the field for another control of the
 // window (not when the window itself loses the focus or a pop-up opens).

@@ -52,4 +52,8 @@ QDate lerData(const QString &texto) { return QDate::fromString(texto.trimmed(), 
 
 QString dataSql(const QDate &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
 
+QString hora(const QTime &t) { return t.isValid() ? t.toString(QStringLiteral("HH:mm")) : QString(); }
+
+QTime lerHora(const QString &texto) { return QTime::fromString(texto.trimmed(), QStringLiteral("HH:mm")); }
+
 }  // namespace Formatos

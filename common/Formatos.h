@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <QTime>
 
 namespace Formatos {
 
@@ -26,5 +27,9 @@ QString data(const QDate &d);
 QDate lerData(const QString &texto);
 // mm/dd/yyyy, the form of a date written into statement text.
 QString dataSql(const QDate &d);
+
+// hh:mm in both directions; an invalid text gives an invalid time.
+QString hora(const QTime &t);
+QTime lerHora(const QString &texto);
 
 }  // namespace Formatos
