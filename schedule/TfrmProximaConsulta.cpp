@@ -1,0 +1,125 @@
+#include "TfrmProximaConsulta.h"
+
+#include "GravacaoUnica.h"
+#include "common/EnterComoTab.h"
+#include "common/Entradas.h"
+#include "common/Formatos.h"
+#include "common/Mensagens.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmProximaConsulta::TfrmProximaConsulta(db::Database &banco, const QDateTime &dataAtual, int codPaciente,
+                                         QWidget *pai)
+    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      transacao_(banco),
+      codPaciente_(codPaciente)
+{
+    setObjectName(QStringLiteral("frmProximaConsulta"));
+    setWindowTitle(QStringLiteral("Próxima Consulta"));
+
+    auto *rotulo = new QLabel(QStringLiteral("PRÓXIMA CONSULTA:"), this);
+    rotulo->setObjectName(QStringLiteral("lblProximaConsulta"));
+    QFont negrito = rotulo->font();
+    negrito.setBold(true);
+    rotulo->setFont(negrito);
+
+    txtData = new QLineEdit(this);
+    txtData->setObjectName(QStringLiteral("txtData"));
+    Entradas::mascaraData(txtData);
+    txtData->setAlignment(Qt::AlignCenter);
+    txtData->setFixedWidth(100);
+    txtHora = new QLineEdit(this);
+    txtHora->setObjectName(QStringLiteral("txtHora"));
+    Entradas::mascaraHora(txtHora);
+    txtHora->setAlignment(Qt::AlignCenter);
+    txtHora->setFixedWidth(60);
+
+    btnConfirmar = new QPushButton(QStringLiteral("Confirmar"), this);
+    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
+    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    for (QPushButton *b : {btnConfirmar, btnCancelar}) {
+        // Enter presses the focused button; it must not fall to a default one.
+        b->setAutoDefault(false);
+        b->setMinimumWidth(90);
+    }
+
+    auto *linha = new QHBoxLayout;
+    linha->addWidget(rotulo);
+    linha->addWidget(txtData);
+    linha->addWidget(txtHora);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(btnConfirmar);
+    botoes->addWidget(btnCancelar);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 12);
+    layout->setSpacing(14);
+    layout->addLayout(linha);
+    layout->addLayout(botoes);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(btnConfirmar, &QPushButton::clicked, this, &TfrmProximaConsulta::btnConfirmarClick);
+    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    instalarEnterComoTab(this);
+
+    db::Query q(transacao_, QStringLiteral("SELECT PAC_CON_P, PAC_CON_H FROM PACIENTES WHERE PAC_COD__ = ")
+                                + QString::number(codPaciente_));
+    q.open();
+    const QDate data = q.value(QStringLiteral("PAC_CON_P")).asDate();
+    const QTime hora = q.value(QStringLiteral("PAC_CON_H")).asTime();
+    // Nothing stays open on the server while the user types.
+    transacao_.commit();
+    txtData->setText(Formatos::data(data.isValid() ? data : dataAtual.date()));
+    txtHora->setText(Formatos::hora(hora.isValid() ? hora : dataAtual.time()));
+
+    txtData->setFocus();
+    txtData->selectAll();
+}
+
+void TfrmProximaConsulta::keyPressEvent(QKeyEvent *evento)
+{
+    // Only "Cancelar" leaves without writing; Escape does nothing here.
+    if (evento->key() == Qt::Key_Escape) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+void TfrmProximaConsulta::btnConfirmarClick()
+{
+    const QDate data = Formatos::lerData(txtData->text());
+    if (!data.isValid()) {
+        Mensagens::informacao(QStringLiteral("Data Inválida ou não Informada."), this);
+        txtData->setFocus();
+        return;
+    }
+    const QTime hora = Formatos::lerHora(txtHora->text());
+    if (!hora.isValid()) {
+        Mensagens::informacao(QStringLiteral("Hora Inválida ou não Informada."), this);
+        txtHora->setFocus();
+        return;
+    }
+    gravarOuDesfazer(transacao_, QStringLiteral("Ocorreu um erro durante o processo. A Consulta não foi Agendada."),
+                     this, [&] { GravarAgendamento(data, hora); });
+    accept();
+}
+
+void TfrmProximaConsulta::GravarAgendamento(const QDate &data, const QTime &hora)
+{
+    db::Query q(transacao_, QStringLiteral("UPDATE PACIENTES SET PAC_CON_P = :DATA, PAC_CON_H = :HORA WHERE PAC_COD__ = ")
+                                + QString::number(codPaciente_));
+    q.bind(QStringLiteral("DATA"), data);
+    q.bind(QStringLiteral("HORA"), hora);
+    q.exec();
+    // An update of no row (the patient deleted at another workstation) is no appointment.
+    if (q.rowsAffected() == 0)
+        throw db::DbError(QStringLiteral("O paciente não existe mais: foi excluído em outra estação."));
+    transacao_.commit();
+}
