@@ -2,7 +2,9 @@
 
 #include "common/Mensagens.h"
 #include "common/Modal.h"
+#include "db/Database.h"
 #include "patient/TfrmPaciente.h"
+#include "schedule/TfrmConfirmaConsulta.h"
 #include "settings/TfrmConfig.h"
 
 namespace {
@@ -42,4 +44,14 @@ void AbrirConfiguracoes(QWidget *pai)
 
 void AbrirBackup(QWidget *pai) { emBreve(pai); }
 
-void AgendarConsulta(QWidget *pai, int) { emBreve(pai); }
+void AgendarConsulta(QWidget *pai, db::Transaction &transacao, int codigoPaciente, const QDateTime &dataAtual)
+{
+    const int consulta =
+        db::Query::scalar(transacao, QStringLiteral("SELECT FIRST 1 CON_COD__ FROM CONSULTAS WHERE CON_PAC__ = ")
+                                         + QString::number(codigoPaciente) + QStringLiteral(" ORDER BY CON_COD__ DESC"))
+            .asInt();
+    // Nothing stays open on the server while the chooser is shown.
+    transacao.commit();
+    TfrmConfirmaConsulta janela(transacao.database(), dataAtual, consulta, codigoPaciente, std::nullopt, pai);
+    Modal::executar(janela);
+}

@@ -3,13 +3,18 @@
 // The windows the main window opens, each created when chosen, shown
 // modally and freed when it closes.
 
+#include <QDateTime>
 #include <QString>
 
 class QWidget;
+namespace db { class Transaction; }
 
 void AbrirJanelaPaciente(QWidget *pai, int codigo, const QString &nome);
 void IncluirNovoPaciente(QWidget *pai);
 void AbrirPesquisas(QWidget *pai);
 void AbrirConfiguracoes(QWidget *pai);
 void AbrirBackup(QWidget *pai);
-void AgendarConsulta(QWidget *pai, int codigoPaciente);
+// The closing chooser for a patient of the list (code > 0), without the
+// payment: its defaults come from the patient window. The latest
+// consultation is looked up in `transacao`, the main window's.
+void AgendarConsulta(QWidget *pai, db::Transaction &transacao, int codigoPaciente, const QDateTime &dataAtual);

@@ -403,7 +403,12 @@ void TfrmMenu::btnSairClick() { close(); }
 
 void TfrmMenu::btnAgendarClick()
 {
-    AgendarConsulta(this, codigoSelecionado());
+    const int codigo = codigoSelecionado();
+    if (codigo <= 0) {
+        Mensagens::informacao(QStringLiteral("Impossível Continuar. Paciente Inválido ou não Informado."), this);
+        return;
+    }
+    protegido([&] { AgendarConsulta(this, *transacaoLista_, codigo, dataAtual_); }, this);
     retornarABusca();
 }
 

@@ -8,6 +8,7 @@
 #include "Fixture.h"
 #include "Medidas.h"
 #include "common/Mensagens.h"
+#include "common/Modal.h"
 #include "common/Sessao.h"
 #include "patient/Foto.h"
 #include "patient/TfrmPaciente.h"
@@ -110,6 +111,8 @@ int main(int argc, char **argv)
 
     std::vector<double> confirmacao;
     {
+        // The closing chooser that follows each confirmation is dismissed at once.
+        Modal::definirExecutor([](QDialog &) { return int(QDialog::Rejected); });
         TfrmPaciente janela;
         janela.SelecionarPaciente(1);
         janela.show();
@@ -124,6 +127,7 @@ int main(int argc, char **argv)
             QApplication::processEvents();
             confirmacao.push_back(relogio.nsecsElapsed() / 1e6);
         }
+        Modal::definirExecutor({});
     }
 
     std::vector<double> tecla;

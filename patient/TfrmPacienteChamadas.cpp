@@ -4,7 +4,12 @@
 
 #include "TfrmPaciente.h"
 
+#include "common/Modal.h"
+#include "common/Sessao.h"
 #include "mealplan/PainelPlano.h"
+#include "schedule/TfrmConfirmaConsulta.h"
+
+#include <QLineEdit>
 
 // Reopens the plan list of the current consultation after every selection
 // of the sheet; with no consultation the plan shows no lines.
@@ -19,8 +24,14 @@ void TfrmPaciente::AbrirPlano()
 // Puts the focus in the plan grid (alter, confirm and cancel on the plan page).
 void TfrmPaciente::FocaGradePlano() { painelPlano_->grade()->setFocus(); }
 
-// The closing chooser, after a consultation is confirmed.
-void TfrmPaciente::AbrirConfirmaConsulta(const QString &, const QString &) {}
+// The closing chooser, after a consultation is confirmed. The payment
+// proposes the fee and health plan as this window shows them.
+void TfrmPaciente::AbrirConfirmaConsulta(const QString &codConsulta, const QString &codPaciente)
+{
+    TfrmConfirmaConsulta janela(transacao_.database(), Sessao::DataAtual(), codConsulta.toInt(), codPaciente.toInt(),
+                                PadraoPagamento{txtValor->text(), txtConvenio->text()}, this);
+    Modal::executar(janela);
+}
 
 // The history of all consultations ("Mostrar Histórico do Paciente"); the
 // patient has at least one consultation.

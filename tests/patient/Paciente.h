@@ -23,6 +23,13 @@ namespace vmtest {
 // The start-up date every test runs with.
 inline const QDate kHoje(2024, 5, 10);
 
+// The windows the patient window opens by itself (the closing chooser
+// after a confirmed consultation) close at once unless a test drives them.
+inline void fecharModais()
+{
+    Modal::definirExecutor([](QDialog &) { return int(QDialog::Rejected); });
+}
+
 // One workstation: its own connection to a fresh database, made the
 // session's connection.
 struct Estacao {
@@ -31,8 +38,13 @@ struct Estacao {
         banco.connect(caminho);
         Sessao::definirBanco(&banco);
         Sessao::definirDataAtual(QDateTime(kHoje, QTime(9, 30)));
+        fecharModais();
     }
-    ~Estacao() { Sessao::definirBanco(nullptr); }
+    ~Estacao()
+    {
+        Modal::definirExecutor({});
+        Sessao::definirBanco(nullptr);
+    }
     db::Database banco;
 };
 

@@ -29,6 +29,7 @@ void TstPacienteEstacoes::init()
     a_.connect(arquivo_->caminhoServidor());
     b_.connect(arquivo_->caminhoServidor());
     Sessao::definirDataAtual(QDateTime(kHoje, QTime(9, 30)));
+    fecharModais();
 }
 
 void TstPacienteEstacoes::cleanup()
