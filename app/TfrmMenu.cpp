@@ -12,6 +12,7 @@
 #include "common/Protegido.h"
 #include "common/Registro.h"
 #include "common/Sessao.h"
+#include "db/Atualizacao.h"
 #include "db/ConfigRelatorios.h"
 
 #include <QApplication>
@@ -247,6 +248,14 @@ bool TfrmMenu::FormCreate()
     // 3-5. Connect where the registry says; fall back to the local server.
     if (!conectar())
         return false;
+    // An older database gains what this version adds; one it cannot take
+    // it is not worked on.
+    try {
+        db::atualizarEsquema(banco_);
+    } catch (const db::DbError &e) {
+        Mensagens::erro(e.message());
+        return false;
+    }
 
     // 6. The server's "now", kept for the whole run.
     {

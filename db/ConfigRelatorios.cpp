@@ -65,6 +65,14 @@ const std::vector<Coluna> &colunas()
         c.push_back({QStringLiteral("CRE_ORD_M"), OrdemLista,
                      [](LinhaConfig &l, const db::Field &f) { l.ordem = f.asInt() == 0 ? 0 : 1; },
                      [](const LinhaConfig &l) { return QVariant(l.ordem == 0 ? 0 : 1); }});
+        // Any value but OMS's keeps the CDC curves every older version draws.
+        c.push_back({QStringLiteral("CRE_REF_I"), Referencia,
+                     [](LinhaConfig &l, const db::Field &f) {
+                         l.referenciaInfantil = f.asInt() == int(ReferenciaInfantil::Oms2006_2007)
+                                                    ? ReferenciaInfantil::Oms2006_2007
+                                                    : ReferenciaInfantil::Cdc2000;
+                     },
+                     [](const LinhaConfig &l) { return QVariant(int(l.referenciaInfantil)); }});
         return c;
     }();
     return c;

@@ -13,6 +13,9 @@ namespace db { class Transaction; }
 
 namespace config {
 
+// The reference a child's BMI is read against, practice-wide.
+enum class ReferenciaInfantil { Cdc2000 = 0, Oms2006_2007 = 1 };
+
 struct LinhaConfig {
     bool existe = false;  // false: the table was empty; the next write inserts
     int codigo = 0;       // CE_COD__ as read
@@ -23,6 +26,7 @@ struct LinhaConfig {
     std::array<bool, 3> usoExames{};
     std::array<QString, 3> nomeExames;
     int ordem = 0;        // 0 by name; anything else by next appointment
+    ReferenciaInfantil referenciaInfantil = ReferenciaInfantil::Cdc2000;
 };
 
 // Groups of columns, so that a reader fetches only what it shows (the logo
@@ -32,8 +36,9 @@ enum Parte : unsigned {
     OrdemLista = 2,     // the main list's order
     Antropometria = 4,  // the four extra measurements: flags and names
     Exames = 8,         // the three extra exams: flags and names
-    Geral = Relatorios | OrdemLista,  // what the settings window's general section edits
-    Todas = Relatorios | OrdemLista | Antropometria | Exames,
+    Referencia = 16,    // the children's BMI reference
+    Geral = Relatorios | OrdemLista | Referencia,  // what the settings window's general section edits
+    Todas = Relatorios | OrdemLista | Antropometria | Exames | Referencia,
 };
 
 // The first row of CONFIG_RELATORIOS; only the columns of `partes` are

@@ -186,21 +186,33 @@ QWidget *TfrmConfig::criarPaginaGeral()
     lBanco->addWidget(txtCaminhoBD_);
     lBanco->addWidget(aviso);
 
-    auto *caixaOrdem = grupo(QStringLiteral("  Ordenar Paciente no Menu por:     "), pagina);
-    caixaOrdem->setObjectName(QStringLiteral("rdgOrdem"));
-    rdbNome_ = normal(new QRadioButton(QStringLiteral("Nome"), caixaOrdem));
-    rdbNome_->setObjectName(QStringLiteral("rdbNome"));
-    rdbProxima_ = normal(new QRadioButton(QStringLiteral("Próxima Consulta"), caixaOrdem));
-    rdbProxima_->setObjectName(QStringLiteral("rdbProximaConsulta"));
-    auto *lOrdem = new QHBoxLayout(caixaOrdem);
-    lOrdem->addWidget(rdbNome_);
-    lOrdem->addWidget(rdbProxima_);
-    lOrdem->addStretch();
+    // A group of two exclusive choices side by side.
+    auto escolha = [&](const QString &titulo, const char *nome, QRadioButton *&primeira, const QString &textoPrimeira,
+                       const char *nomePrimeira, QRadioButton *&segunda, const QString &textoSegunda,
+                       const char *nomeSegunda) {
+        auto *caixa = grupo(titulo, pagina);
+        caixa->setObjectName(QString::fromLatin1(nome));
+        primeira = normal(new QRadioButton(textoPrimeira, caixa));
+        primeira->setObjectName(QString::fromLatin1(nomePrimeira));
+        segunda = normal(new QRadioButton(textoSegunda, caixa));
+        segunda->setObjectName(QString::fromLatin1(nomeSegunda));
+        auto *l = new QHBoxLayout(caixa);
+        l->addWidget(primeira);
+        l->addWidget(segunda);
+        l->addStretch();
+        return caixa;
+    };
+    auto *caixaOrdem = escolha(QStringLiteral("  Ordenar Paciente no Menu por:     "), "rdgOrdem", rdbNome_,
+                               QStringLiteral("Nome"), "rdbNome", rdbProxima_, QStringLiteral("Próxima Consulta"),
+                               "rdbProximaConsulta");
+    auto *caixaReferencia = escolha(QStringLiteral("Referência infantil de IMC:"), "rdgReferencia", rdbCdc_,
+                                    QStringLiteral("CDC 2000 (percentis)"), "rdbCdc", rdbOms_,
+                                    QStringLiteral("OMS 2006/2007 (escore-z)"), "rdbOms");
 
     criarSecao(Geral, "btnAlterarGeral", QStringLiteral("Alterar Configurações Gerais"), "btnConfirmarGeral",
                "btnCancelarGeral");
     ControlesSecao &c = secoes_[Geral];
-    c.campos = {imgLogo_, txtCabecalho_, txtRodape_, txtCaminhoBD_, rdbNome_, rdbProxima_};
+    c.campos = {imgLogo_, txtCabecalho_, txtRodape_, txtCaminhoBD_, rdbNome_, rdbProxima_, rdbCdc_, rdbOms_};
     c.pagina = 0;
     c.primeiro = txtCabecalho_;
     auto *botoes = new QHBoxLayout;
@@ -215,7 +227,8 @@ QWidget *TfrmConfig::criarPaginaGeral()
     g->addWidget(caixaRod, 1, 1);
     g->addWidget(caixaBanco, 2, 0, 1, 2);
     g->addWidget(caixaOrdem, 3, 0);
-    g->addLayout(botoes, 3, 1);
+    g->addWidget(caixaReferencia, 3, 1);
+    g->addLayout(botoes, 4, 0, 1, 2);
     g->setColumnStretch(1, 1);
     return pagina;
 }
@@ -283,6 +296,7 @@ void TfrmConfig::mostrarLinha()
     txtCabecalho_->setPlainText(linha_.cabecalho);
     txtRodape_->setPlainText(linha_.rodape);
     (linha_.ordem == 0 ? rdbNome_ : rdbProxima_)->setChecked(true);
+    (linha_.referenciaInfantil == config::ReferenciaInfantil::Oms2006_2007 ? rdbOms_ : rdbCdc_)->setChecked(true);
     for (int i = 0; i < 4; ++i) {
         chkAntropometria_[i]->setChecked(linha_.usoAntropometria[i]);
         txtAntropometria_[i]->setText(linha_.nomeAntropometria[i]);
@@ -313,6 +327,8 @@ config::LinhaConfig TfrmConfig::linhaDosCampos() const
     l.rodape = txtRodape_->toPlainText();
     l.logo = logo_;
     l.ordem = rdbProxima_->isChecked() ? 1 : 0;
+    l.referenciaInfantil = rdbOms_->isChecked() ? config::ReferenciaInfantil::Oms2006_2007
+                                                : config::ReferenciaInfantil::Cdc2000;
     for (int i = 0; i < 4; ++i) {
         l.usoAntropometria[i] = chkAntropometria_[i]->isChecked();
         l.nomeAntropometria[i] = txtAntropometria_[i]->text();

@@ -1,10 +1,11 @@
 #pragma once
 
 // The settings window: the report header, footer and logo, the database
-// location and the order of the main list (general section), the plan
-// templates, and the extra measurement and exam fields. Each section is
-// altered, then confirmed (the whole settings row is written and committed)
-// or cancelled (rolled back). The window cannot be left while anything edits.
+// location, the order of the main list and the children's BMI reference
+// (general section), the plan templates, and the extra measurement and exam
+// fields. Each section is altered, then confirmed (the whole settings row is
+// written and committed) or cancelled (rolled back). The window cannot be
+// left while anything edits.
 
 #include "db/ConfigRelatorios.h"
 
@@ -86,6 +87,7 @@ private:
     QPlainTextEdit *txtCabecalho_, *txtRodape_;
     QLineEdit *txtCaminhoBD_;
     QRadioButton *rdbNome_, *rdbProxima_;
+    QRadioButton *rdbCdc_, *rdbOms_;
     std::array<QCheckBox *, 4> chkAntropometria_{};
     std::array<QLineEdit *, 4> txtAntropometria_{};
     std::array<QCheckBox *, 3> chkExames_{};

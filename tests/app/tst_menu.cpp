@@ -32,6 +32,13 @@ void inserirPaciente(db::Database &banco, int codigo, const QString &nome, const
                      {{"C", codigo}, {"N", nome}, {"P", proxima}, {"H", hora}});
 }
 
+void comoVersaoAnterior(const QString &caminho)
+{
+    db::Database anterior;
+    anterior.connect(caminho);
+    vmtest::comoVersaoAnterior(anterior);
+}
+
 }  // namespace
 
 class UrlsAbertas : public QObject {
@@ -52,6 +59,8 @@ private Q_SLOTS:
     void withoutKeyFallsBackToTheLoopbackServer();
     void validKeyConnectsWithoutWarning();
     void unreachableFallbackIsReportedAndEnds();
+    void olderDatabaseIsBroughtUpToDateAtStart();
+    void unalterableOlderDatabaseEndsTheStart();
     void screenCheck_data();
     void screenCheck();
     void closingAsksAndNoKeepsTheWindow();
@@ -183,6 +192,30 @@ void TstMenu::closingAsksAndNoKeepsTheWindow()
     respostas_->responder(true);
     QVERIFY(menu.close());
     QVERIFY(!menu.isVisible());
+}
+void TstMenu::olderDatabaseIsBroughtUpToDateAtStart()
+{
+    comoVersaoAnterior(banco_->caminho());
+    Registro::gravarCaminhoBD(banco_->caminho());
+    TfrmMenu menu;
+    QVERIFY(menu.FormCreate());
+    QVERIFY(respostas_->mensagens().isEmpty());
+    QCOMPARE(vmtest::consultar(menu.banco(), "SELECT CRE_REF_I FROM CONFIG_RELATORIOS").asInt(), 0);
+}
+
+// Not upgraded, the database is not worked on; the registry still names it.
+void TstMenu::unalterableOlderDatabaseEndsTheStart()
+{
+    comoVersaoAnterior(banco_->caminho());
+    vmtest::marcarSomenteLeitura(banco_->caminho());
+    Registro::gravarCaminhoBD(banco_->caminho());
+    TfrmMenu menu;
+    QVERIFY(!menu.FormCreate());
+    QCOMPARE(respostas_->mensagens().size(), 1);
+    QCOMPARE(respostas_->mensagens()[0].tipo, Mensagens::Tipo::Erro);
+    QVERIFY2(respostas_->ultima().startsWith(QStringLiteral("Não foi possível atualizar o banco de dados ")),
+             qPrintable(respostas_->ultima()));
+    QCOMPARE(caminhoBD(), banco_->caminho());
 }
 
 void TstMenu::listOrderFollowsTheSettings_data()

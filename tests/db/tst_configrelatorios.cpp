@@ -20,6 +20,7 @@ config::LinhaConfig outraLinha(config::LinhaConfig l)
     l.usoExames = {false, true, true};
     l.nomeExames = {QString(), QStringLiteral("VITAMINA D"), QStringLiteral("B12")};
     l.ordem = 1;
+    l.referenciaInfantil = config::ReferenciaInfantil::Oms2006_2007;
     return l;
 }
 
@@ -30,11 +31,13 @@ bool mesmaParte(const config::LinhaConfig &a, const config::LinhaConfig &b, conf
     case config::OrdemLista: return a.ordem == b.ordem;
     case config::Antropometria: return a.usoAntropometria == b.usoAntropometria && a.nomeAntropometria == b.nomeAntropometria;
     case config::Exames: return a.usoExames == b.usoExames && a.nomeExames == b.nomeExames;
+    case config::Referencia: return a.referenciaInfantil == b.referenciaInfantil;
     default: return false;
     }
 }
 
-const config::Parte kPartes[] = {config::Relatorios, config::OrdemLista, config::Antropometria, config::Exames};
+const config::Parte kPartes[] = {config::Relatorios, config::OrdemLista, config::Antropometria, config::Exames,
+                                 config::Referencia};
 
 }  // namespace
 
@@ -45,6 +48,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void everyColumnRoundTrips();
+    void referenceIsCdcUnlessOms();
     void writerTouchesOnlyItsGroups_data();
     void writerTouchesOnlyItsGroups();
     void readerFetchesOnlyItsGroups();
@@ -93,6 +97,15 @@ void TstConfigRelatorios::everyColumnRoundTrips()
     // The flags are stored as the texts "1" and "0".
     QCOMPARE(vmtest::consultar(*banco_, "SELECT CRE_E2A_U || CRE_E1A_U FROM CONFIG_RELATORIOS").asString(),
              QStringLiteral("01"));
+    QCOMPARE(vmtest::consultar(*banco_, "SELECT CRE_REF_I FROM CONFIG_RELATORIOS").asInt(), 1);
+}
+
+// The seeded row, and a value no version writes, keep the CDC curves.
+void TstConfigRelatorios::referenceIsCdcUnlessOms()
+{
+    QCOMPARE(lerTudo().referenciaInfantil, config::ReferenciaInfantil::Cdc2000);
+    vmtest::executar(*banco_, "UPDATE CONFIG_RELATORIOS SET CRE_REF_I = 7");
+    QCOMPARE(lerTudo().referenciaInfantil, config::ReferenciaInfantil::Cdc2000);
 }
 
 void TstConfigRelatorios::writerTouchesOnlyItsGroups_data()

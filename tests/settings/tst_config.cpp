@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void opensReadOnlyWithRowAndLocation();
     void generalConfirmWritesRowAndLocation();
     void generalCancelRestoresEverything();
+    void generalSectionChoosesTheChildrensReference();
     void emptyLogoIsStoredAsBlankBitmap();
     void loadedLogoIsStoredAsTheFileHasIt();
     void extraSectionsWriteFlagsAndNames();
@@ -164,6 +166,32 @@ void TstConfig::generalCancelRestoresEverything()
     QCOMPARE(w<QLineEdit>("txtCaminhoBD")->text(), QStringLiteral("localhost:/srv/Dados/DADOS.FDB"));
     QCOMPARE(Registro::caminhoBD(), QStringLiteral("localhost:/srv/Dados/DADOS.FDB"));
     QVERIFY(!w<QAction>("mniInserirFoto")->isEnabled());
+}
+
+void TstConfig::generalSectionChoosesTheChildrensReference()
+{
+    auto *cdc = w<QRadioButton>("rdbCdc");
+    auto *oms = w<QRadioButton>("rdbOms");
+    QCOMPARE(cdc->text(), QStringLiteral("CDC 2000 (percentis)"));
+    QCOMPARE(oms->text(), QStringLiteral("OMS 2006/2007 (escore-z)"));
+    QCOMPARE(w<QGroupBox>("rdgReferencia")->title(), QStringLiteral("Referência infantil de IMC:"));
+    QVERIFY(cdc->isChecked());
+    QTest::mouseClick(oms, Qt::LeftButton);
+    QVERIFY(cdc->isChecked());  // read-only until the section is altered
+
+    clicar("btnAlterarGeral");
+    QTest::mouseClick(oms, Qt::LeftButton);
+    clicar("btnConfirmarGeral");
+    QCOMPARE(coluna("CRE_REF_I").asInt(), 1);
+    janela_.reset();
+    abrir();
+    QVERIFY(w<QRadioButton>("rdbOms")->isChecked());
+
+    clicar("btnAlterarGeral");
+    QTest::mouseClick(w("rdbCdc"), Qt::LeftButton);
+    clicar("btnCancelarGeral");
+    QVERIFY(w<QRadioButton>("rdbOms")->isChecked());
+    QCOMPARE(coluna("CRE_REF_I").asInt(), 1);
 }
 
 void TstConfig::emptyLogoIsStoredAsBlankBitmap()

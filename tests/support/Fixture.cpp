@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
@@ -77,6 +78,21 @@ QStringList Respostas::textos() const
     for (const auto &m : mensagens_)
         t << m.texto;
     return t;
+}
+
+void comoVersaoAnterior(db::Database &banco)
+{
+    executar(banco, QStringLiteral("ALTER TABLE CONFIG_RELATORIOS DROP CRE_REF_I"));
+}
+
+void marcarSomenteLeitura(const QString &caminho)
+{
+    QProcess gfix;
+    gfix.start(QStringLiteral("gfix"), {QStringLiteral("-mode"), QStringLiteral("read_only"), QStringLiteral("-user"),
+                                        QLatin1String(db::Database::kUser), QStringLiteral("-password"),
+                                        QLatin1String(db::Database::kPassword), caminho});
+    if (!gfix.waitForFinished() || gfix.exitCode() != 0)
+        qFatal("gfix could not mark %s read-only: %s", qPrintable(caminho), gfix.readAllStandardError().constData());
 }
 
 void executar(db::Database &banco, const QString &sql, const QVariantMap &params)

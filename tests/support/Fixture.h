@@ -55,6 +55,14 @@ private:
     QList<Mensagem> mensagens_;
 };
 
+// Takes back what this version added to the schema, leaving a database as
+// the previous version's scripts made it, rows and all.
+void comoVersaoAnterior(db::Database &banco);
+
+// Marks a database read-only, as an archived copy may be; nothing may be
+// attached to it.
+void marcarSomenteLeitura(const QString &caminho);
+
 // Runs an SQL text in its own committed transaction (setting up rows).
 void executar(db::Database &banco, const QString &sql, const QVariantMap &params = {});
 db::Field consultar(db::Database &banco, const QString &sql, const QVariantMap &params = {});
