@@ -1,6 +1,6 @@
 #include "TfrmFinanceiro.h"
 
-#include "GravacaoUnica.h"
+#include "BotoesConfirmar.h"
 #include "common/EnterComoTab.h"
 #include "common/Entradas.h"
 #include "common/Formatos.h"
@@ -10,7 +10,6 @@
 #include <QDoubleValidator>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,9 +26,7 @@ constexpr int kTamanhoObs = 2000;
 
 TfrmFinanceiro::TfrmFinanceiro(db::Database &banco, const QDateTime &dataAtual, int codConsulta,
                                const PadraoPagamento &padrao, QWidget *pai)
-    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      transacao_(banco),
-      codConsulta_(codConsulta)
+    : JanelaGravacao(banco, pai), codConsulta_(codConsulta)
 {
     setObjectName(QStringLiteral("frmFinanceiro"));
     setWindowTitle(QStringLiteral("Dados Financeiros da Consulta"));
@@ -75,15 +72,9 @@ TfrmFinanceiro::TfrmFinanceiro(db::Database &banco, const QDateTime &dataAtual, 
     Entradas::maiusculas(txtObs);
     Entradas::limitarTamanho(txtObs, kTamanhoObs);
 
-    btnConfirmar = new QPushButton(QStringLiteral("Confirmar"), this);
-    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
-    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    for (QPushButton *b : {btnConfirmar, btnCancelar}) {
-        // Enter presses the focused button; it must not fall to a default one.
-        b->setAutoDefault(false);
-        b->setMinimumWidth(90);
-    }
+    const BotoesConfirmar botoes = criarBotoesConfirmar(this);
+    btnConfirmar = botoes.confirmar;
+    btnCancelar = botoes.cancelar;
 
     auto *campos = new QGridLayout;
     campos->setVerticalSpacing(6);
@@ -94,14 +85,10 @@ TfrmFinanceiro::TfrmFinanceiro(db::Database &banco, const QDateTime &dataAtual, 
     campos->addWidget(rotulo(QStringLiteral("FORMA DE PAGAMENTO:")), 2, 0);
     campos->addWidget(cboForma, 2, 1);
     campos->setRowStretch(3, 1);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(btnConfirmar);
-    botoes->addWidget(btnCancelar);
     auto *direita = new QVBoxLayout;
     direita->setSpacing(6);
     direita->addWidget(txtObs, 1);
-    direita->addLayout(botoes);
+    direita->addLayout(botoes.linha);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(10);
@@ -110,7 +97,6 @@ TfrmFinanceiro::TfrmFinanceiro(db::Database &banco, const QDateTime &dataAtual, 
     setFixedSize(QSize(574, 117).expandedTo(minimumSizeHint()));
 
     connect(btnConfirmar, &QPushButton::clicked, this, &TfrmFinanceiro::btnConfirmarClick);
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     instalarEnterComoTab(this);
 
     PreencherPagamento(dataAtual, padrao);
@@ -153,16 +139,6 @@ void TfrmFinanceiro::DefinirForma(const QString &forma)
     cboForma->setCurrentIndex(indice);
 }
 
-void TfrmFinanceiro::keyPressEvent(QKeyEvent *evento)
-{
-    // Only "Cancelar" leaves without writing; Escape does nothing here.
-    if (evento->key() == Qt::Key_Escape) {
-        evento->accept();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
-}
-
 void TfrmFinanceiro::btnConfirmarClick()
 {
     const QDate data = Formatos::lerData(txtData->text());
@@ -183,10 +159,8 @@ void TfrmFinanceiro::btnConfirmarClick()
         cboForma->setFocus();
         return;
     }
-    gravarOuDesfazer(transacao_,
-                     QStringLiteral("Ocorreu um erro durante o processo. O Pagamento da Consulta não foi Efetuado."),
-                     this, [&] { GravarPagamento(data); });
-    accept();
+    gravarEFechar(QStringLiteral("Ocorreu um erro durante o processo. O Pagamento da Consulta não foi Efetuado."),
+                  [&] { GravarPagamento(data); });
 }
 
 void TfrmFinanceiro::GravarPagamento(const QDate &data)

@@ -4,10 +4,9 @@
 // amount, form of payment, notes), kept in the consultation's own row, so
 // registering again replaces it. Opened from the closing chooser only.
 
-#include "db/Database.h"
+#include "JanelaGravacao.h"
 
 #include <QDateTime>
-#include <QDialog>
 
 class QComboBox;
 class QLineEdit;
@@ -21,15 +20,12 @@ struct PadraoPagamento {
     QString convenio;  // the health-plan box's text, often not a form of the list
 };
 
-class TfrmFinanceiro : public QDialog {
+class TfrmFinanceiro : public JanelaGravacao {
     Q_OBJECT
 
 public:
     TfrmFinanceiro(db::Database &banco, const QDateTime &dataAtual, int codConsulta, const PadraoPagamento &padrao,
                    QWidget *pai = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent *evento) override;
 
 private:
     void PreencherPagamento(const QDateTime &dataAtual, const PadraoPagamento &padrao);
@@ -37,7 +33,6 @@ private:
     void btnConfirmarClick();
     void GravarPagamento(const QDate &data);
 
-    db::Transaction transacao_;
     const int codConsulta_;
 
     QLineEdit *txtData;

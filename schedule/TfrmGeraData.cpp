@@ -1,6 +1,7 @@
 #include "TfrmGeraData.h"
 
 #include "AvaliaData.h"
+#include "BotoesConfirmar.h"
 #include "common/EnterComoTab.h"
 #include "common/Entradas.h"
 #include "common/Formatos.h"
@@ -39,32 +40,21 @@ TfrmGeraData::TfrmGeraData(QWidget *pai)
     txtData->setFixedWidth(110);
     txtData->setText(Formatos::data(Sessao::DataAtual().date()));
 
-    btnConfirmar = new QPushButton(QStringLiteral("Confirmar"), this);
-    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
-    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    for (QPushButton *b : {btnConfirmar, btnCancelar}) {
-        // Enter presses the focused button; it must not fall to a default one.
-        b->setAutoDefault(false);
-        b->setMinimumWidth(90);
-    }
+    const BotoesConfirmar botoes = criarBotoesConfirmar(this);
+    btnConfirmar = botoes.confirmar;
+    btnCancelar = botoes.cancelar;
 
     auto *linhaData = new QHBoxLayout;
     linhaData->addWidget(rotulo);
     linhaData->addWidget(txtData);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(btnConfirmar);
-    botoes->addWidget(btnCancelar);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 12);
     layout->setSpacing(14);
     layout->addLayout(linhaData);
-    layout->addLayout(botoes);
+    layout->addLayout(botoes.linha);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(btnConfirmar, &QPushButton::clicked, this, &TfrmGeraData::btnConfirmarClick);
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     instalarEnterComoTab(this);
     txtData->setFocus();
     txtData->selectAll();

@@ -1,13 +1,12 @@
 #include "TfrmProximaConsulta.h"
 
-#include "GravacaoUnica.h"
+#include "BotoesConfirmar.h"
 #include "common/EnterComoTab.h"
 #include "common/Entradas.h"
 #include "common/Formatos.h"
 #include "common/Mensagens.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,9 +14,7 @@
 
 TfrmProximaConsulta::TfrmProximaConsulta(db::Database &banco, const QDateTime &dataAtual, int codPaciente,
                                          QWidget *pai)
-    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      transacao_(banco),
-      codPaciente_(codPaciente)
+    : JanelaGravacao(banco, pai), codPaciente_(codPaciente)
 {
     setObjectName(QStringLiteral("frmProximaConsulta"));
     setWindowTitle(QStringLiteral("Próxima Consulta"));
@@ -39,33 +36,22 @@ TfrmProximaConsulta::TfrmProximaConsulta(db::Database &banco, const QDateTime &d
     txtHora->setAlignment(Qt::AlignCenter);
     txtHora->setFixedWidth(60);
 
-    btnConfirmar = new QPushButton(QStringLiteral("Confirmar"), this);
-    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
-    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    for (QPushButton *b : {btnConfirmar, btnCancelar}) {
-        // Enter presses the focused button; it must not fall to a default one.
-        b->setAutoDefault(false);
-        b->setMinimumWidth(90);
-    }
+    const BotoesConfirmar botoes = criarBotoesConfirmar(this);
+    btnConfirmar = botoes.confirmar;
+    btnCancelar = botoes.cancelar;
 
     auto *linha = new QHBoxLayout;
     linha->addWidget(rotulo);
     linha->addWidget(txtData);
     linha->addWidget(txtHora);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(btnConfirmar);
-    botoes->addWidget(btnCancelar);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 12);
     layout->setSpacing(14);
     layout->addLayout(linha);
-    layout->addLayout(botoes);
+    layout->addLayout(botoes.linha);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(btnConfirmar, &QPushButton::clicked, this, &TfrmProximaConsulta::btnConfirmarClick);
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     instalarEnterComoTab(this);
 
     db::Query q(transacao_, QStringLiteral("SELECT PAC_CON_P, PAC_CON_H FROM PACIENTES WHERE PAC_COD__ = ")
@@ -82,16 +68,6 @@ TfrmProximaConsulta::TfrmProximaConsulta(db::Database &banco, const QDateTime &d
     txtData->selectAll();
 }
 
-void TfrmProximaConsulta::keyPressEvent(QKeyEvent *evento)
-{
-    // Only "Cancelar" leaves without writing; Escape does nothing here.
-    if (evento->key() == Qt::Key_Escape) {
-        evento->accept();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
-}
-
 void TfrmProximaConsulta::btnConfirmarClick()
 {
     const QDate data = Formatos::lerData(txtData->text());
@@ -106,9 +82,8 @@ void TfrmProximaConsulta::btnConfirmarClick()
         txtHora->setFocus();
         return;
     }
-    gravarOuDesfazer(transacao_, QStringLiteral("Ocorreu um erro durante o processo. A Consulta não foi Agendada."),
-                     this, [&] { GravarAgendamento(data, hora); });
-    accept();
+    gravarEFechar(QStringLiteral("Ocorreu um erro durante o processo. A Consulta não foi Agendada."),
+                  [&] { GravarAgendamento(data, hora); });
 }
 
 void TfrmProximaConsulta::GravarAgendamento(const QDate &data, const QTime &hora)

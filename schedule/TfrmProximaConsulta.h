@@ -4,15 +4,14 @@
 // kept in the patient's row (one appointment per patient; scheduling again
 // replaces it). Opened from the closing chooser only.
 
-#include "db/Database.h"
+#include "JanelaGravacao.h"
 
 #include <QDateTime>
-#include <QDialog>
 
 class QLineEdit;
 class QPushButton;
 
-class TfrmProximaConsulta : public QDialog {
+class TfrmProximaConsulta : public JanelaGravacao {
     Q_OBJECT
 
 public:
@@ -20,14 +19,10 @@ public:
     // the start-up date and time of day.
     TfrmProximaConsulta(db::Database &banco, const QDateTime &dataAtual, int codPaciente, QWidget *pai = nullptr);
 
-protected:
-    void keyPressEvent(QKeyEvent *evento) override;
-
 private:
     void btnConfirmarClick();
     void GravarAgendamento(const QDate &data, const QTime &hora);
 
-    db::Transaction transacao_;
     const int codPaciente_;
 
     QLineEdit *txtData;
