@@ -58,7 +58,13 @@ TfrmFinanceiro::TfrmFinanceiro(db::Database &banco, const QDateTime &dataAtual, 
     numeros->setLocale(Formatos::ptBR());
     txtValor->setValidator(numeros);
     // Shown as it is stored: thousands separators, two decimals; empty is 0.
-    Entradas::aoSair(txtValor, [this] { txtValor->setText(Formatos::doisDecimais(Formatos::lerNumero(txtValor->text()))); });
+    // A half-typed number ("-", "1.23" pasted) stays as typed, for "Confirmar" to refuse.
+    Entradas::aoSair(txtValor, [this] {
+        bool numero = false;
+        const double valor = Formatos::lerNumero(txtValor->text(), &numero);
+        if (numero || txtValor->text().trimmed().isEmpty())
+            txtValor->setText(Formatos::doisDecimais(valor));
+    });
 
     cboForma = new QComboBox(this);
     cboForma->setObjectName(QStringLiteral("cboForma"));
@@ -145,6 +151,14 @@ void TfrmFinanceiro::btnConfirmarClick()
     if (!data.isValid()) {
         Mensagens::informacao(QStringLiteral("Data Inválida ou não Informada."), this);
         txtData->setFocus();
+        return;
+    }
+    // A half-typed number must not pass for 0.
+    bool numero = false;
+    Formatos::lerNumero(txtValor->text(), &numero);
+    if (!numero && !txtValor->text().trimmed().isEmpty()) {
+        Mensagens::informacao(QStringLiteral("O Valor Informado é Inválido."), this);
+        txtValor->setFocus();
         return;
     }
     // A health plan may be longer than a form of payment can be: the server

@@ -112,18 +112,22 @@ void TstFinanceiro::valorDigitado_data()
 {
     QTest::addColumn<QString>("teclas");
     QTest::addColumn<QString>("mostra");
-    QTest::addColumn<double>("grava");
-    QTest::newRow("zero grava zero") << "0" << "0,00" << 0.0;
-    QTest::newRow("vazio é zero") << "" << "0,00" << 0.0;
-    QTest::newRow("milhar") << "1234,5" << "1.234,50" << 1234.5;
-    QTest::newRow("negativo") << "-1234,5" << "-1.234,50" << -1234.5;
-    QTest::newRow("letras não entram") << "12a3" << "123,00" << 123.0;
-    QTest::newRow("só duas decimais") << "7,125" << "7,12" << 7.12;
+    QTest::addColumn<bool>("recusa");
+    QTest::addColumn<double>("grava");  // what was stored before (200) when refused
+    QTest::newRow("zero grava zero") << "0" << "0,00" << false << 0.0;
+    QTest::newRow("vazio é zero") << "" << "0,00" << false << 0.0;
+    QTest::newRow("milhar") << "1234,5" << "1.234,50" << false << 1234.5;
+    QTest::newRow("negativo") << "-1234,5" << "-1.234,50" << false << -1234.5;
+    QTest::newRow("letras não entram") << "12a3" << "123,00" << false << 123.0;
+    QTest::newRow("só duas decimais") << "7,125" << "7,12" << false << 7.12;
+    // A half-typed number is refused, never stored as 0.
+    QTest::newRow("só o sinal") << "-" << "-" << true << 200.0;
 }
 
 void TstFinanceiro::valorDigitado()
 {
     QFETCH(QString, teclas);
+    QFETCH(bool, recusa);
     QFETCH(double, grava);
     Respostas respostas;
     registrarPagamento(*banco_, 5, QDate(2024, 5, 9), 200.0, "DINHEIRO", {});
@@ -136,8 +140,10 @@ void TstFinanceiro::valorDigitado()
     QTest::keyClick(valor, Qt::Key_Return);  // to the next box, as Tab
     QTEST(valor->text(), "mostra");
     clicar(janela, "btnConfirmar");
-    QVERIFY(respostas.textos().isEmpty());
-    QVERIFY(!janela.isVisible());
+    QCOMPARE(respostas.textos(), recusa ? QStringList{"O Valor Informado é Inválido."} : QStringList());
+    QCOMPARE(janela.isVisible(), recusa);
+    if (recusa)
+        QCOMPARE(janela.focusWidget(), valor);
     QCOMPARE(pagamento(*banco_, 5), QStringLiteral("09/05/2024|%1|DINHEIRO|").arg(grava));
 }
 
