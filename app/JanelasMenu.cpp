@@ -5,6 +5,7 @@
 #include "db/Database.h"
 #include "patient/TfrmPaciente.h"
 #include "schedule/TfrmConfirmaConsulta.h"
+#include "settings/TfrmBackup.h"
 #include "settings/TfrmConfig.h"
 
 namespace {
@@ -42,7 +43,11 @@ void AbrirConfiguracoes(QWidget *pai)
     Modal::executar(janela);
 }
 
-void AbrirBackup(QWidget *pai) { emBreve(pai); }
+void AbrirBackup(QWidget *pai, db::Database &banco, std::function<void()> aposReconectar)
+{
+    TfrmBackup janela(banco, std::move(aposReconectar), pai);
+    Modal::executar(janela);
+}
 
 void AgendarConsulta(QWidget *pai, db::Transaction &transacao, int codigoPaciente, const QDateTime &dataAtual)
 {

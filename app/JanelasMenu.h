@@ -6,14 +6,19 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
-namespace db { class Transaction; }
+namespace db {
+class Database;
+class Transaction;
+}  // namespace db
 
 void AbrirJanelaPaciente(QWidget *pai, int codigo, const QString &nome);
 void IncluirNovoPaciente(QWidget *pai);
 void AbrirPesquisas(QWidget *pai);
 void AbrirConfiguracoes(QWidget *pai);
-void AbrirBackup(QWidget *pai);
+void AbrirBackup(QWidget *pai, db::Database &banco, std::function<void()> aposReconectar);
 // The closing chooser for a patient of the list (code > 0), without the
 // payment: its defaults come from the patient window. The latest
 // consultation is looked up in `transacao`, the main window's.

@@ -380,7 +380,7 @@ void TfrmMenu::btnConfiguracoesClick()
 
 void TfrmMenu::btnBackupClick()
 {
-    AbrirBackup(this);
+    AbrirBackup(this, banco_, [this] { BancoDeDadosAfterConnect(); });
     retornarABusca();
 }
 
