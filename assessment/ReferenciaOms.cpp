@@ -1,6 +1,7 @@
 #include "ReferenciaOms.h"
 
 #include "DadosReferencia.h"
+#include "common/Formatos.h"
 
 #include <array>
 #include <cmath>
@@ -148,6 +149,100 @@ ImcIdade avaliarImc(const Lms &lms, int dias, double imc)
     // Adding 0 turns a rounded −0 into 0, which reads "+0,00" and not "-0,00".
     const double z = std::round(escoreZ(lms, imc) * 100) / 100 + 0.0;
     return {z, percentil(z), categoria(z, dias)};
+}
+
+std::optional<LeituraImc> lerImc(const QString &sexo, const QDate &nascimento, const QDate &consulta, double imc)
+{
+    const std::optional<int> dias = idadeEmDias(nascimento, consulta);
+    if (!dias)
+        return std::nullopt;
+    const std::optional<Lms> linha = lms(sexo, *dias);
+    if (!linha)
+        return std::nullopt;
+    LeituraImc l{*linha, *dias, std::nullopt};
+    if (imc > 0)
+        l.imc = avaliarImc(*linha, *dias, imc);
+    return l;
+}
+
+QString faixaEutrofia(const Lms &lms)
+{
+    const QLocale &br = Formatos::ptBR();
+    return br.toString(imcNoEscore(lms, -2), 'f', 1) + QStringLiteral(" a ") + br.toString(imcNoEscore(lms, 1), 'f', 1);
+}
+
+QString escoreTexto(double z)
+{
+    const QString t = Formatos::ptBR().toString(z, 'f', 2);
+    return z >= 0 ? QLatin1Char('+') + t : t;
+}
+
+QString percentilTexto(double percentil)
+{
+    // At one decimal a z beyond about ±3,7 would read 100,0 or 0,0, which
+    // no child can be.
+    const double p = std::round(percentil * 10) / 10;
+    if (p >= 100)
+        return QStringLiteral("> 99,9");
+    if (p <= 0)
+        return QStringLiteral("< 0,1");
+    return Formatos::ptBR().toString(p, 'f', 1);
+}
+
+QString descricao(const ImcIdade &a, Tabela tabela)
+{
+    return QStringLiteral("IMC/idade: escore-z %1 (percentil %2): %3 (%4)")
+        .arg(escoreTexto(a.z), percentilTexto(a.percentil), nomeCategoria(a.categoria), nomeTabela(tabela));
+}
+
+QString resumo(const ImcIdade &a)
+{
+    return QStringLiteral("z %1 (%2)").arg(escoreTexto(a.z), nomeCategoria(a.categoria));
+}
+
+// ---------------------------------------------------------------- curves
+
+namespace {
+
+using CurvasPorEscore = std::array<QList<QPointF>, 7>;  // z −3 … +3
+
+CurvasPorEscore construirCurvas(const QString &sexo)
+{
+    std::vector<double> dias;
+    for (int d = 0; d <= kUltimoDia2006; d += 7) {
+        // The standard steps from length to height between these two days.
+        if (d > 730 && dias.back() < 730)
+            dias.insert(dias.end(), {730, 731});
+        dias.push_back(d);
+    }
+    if (dias.back() != kUltimoDia2006)
+        dias.push_back(kUltimoDia2006);
+    for (int m = kPrimeiroMes2007; m <= kUltimoMes2007; ++m)
+        dias.push_back(m * kDiasPorMes);
+
+    CurvasPorEscore c;
+    for (const double d : dias) {
+        const Lms linha = *lms(sexo, d);
+        for (int z = -3; z <= 3; ++z)
+            c[std::size_t(z + 3)].append(QPointF(d / kDiasPorMes, imcNoEscore(linha, z)));
+    }
+    return c;
+}
+
+}  // namespace
+
+const QList<QPointF> &curva(const QString &sexo, int z)
+{
+    static const CurvasPorEscore masculino = construirCurvas(QStringLiteral("M")),
+                                 feminino = construirCurvas(QStringLiteral("F"));
+    static const QList<QPointF> nenhuma;
+    if (z < -3 || z > 3)
+        return nenhuma;
+    if (sexo == QLatin1String("M"))
+        return masculino[std::size_t(z + 3)];
+    if (sexo == QLatin1String("F"))
+        return feminino[std::size_t(z + 3)];
+    return nenhuma;
 }
 
 }  // namespace Avaliacao::Oms

@@ -6,6 +6,8 @@
 // categories. Pure: reads the shipped LMS table, no widgets, no database.
 
 #include <QDate>
+#include <QList>
+#include <QPointF>
 #include <QString>
 
 #include <optional>
@@ -63,5 +65,36 @@ struct ImcIdade {
     Categoria categoria = Categoria::Eutrofia;
 };
 ImcIdade avaliarImc(const Lms &lms, int dias, double imc);
+
+// Outside eutrofia: what lights the sheet's lamp.
+inline bool foraDaEutrofia(const ImcIdade &a) { return a.z < -2 || a.z > 1; }
+
+// A child's BMI on a consultation, as the sheet and the charts show it:
+// none when the sex is not "M"/"F", a date is missing or the age lies
+// outside the references; `imc` only when a BMI (> 0) was measured.
+struct LeituraImc {
+    Lms lms;
+    int dias = 0;
+    std::optional<ImcIdade> imc;
+};
+std::optional<LeituraImc> lerImc(const QString &sexo, const QDate &nascimento, const QDate &consulta, double imc);
+
+// "13,7 a 18,5": the eutrofia range of the row's age in kg/m² (the BMI at z
+// −2 and at z +1), one decimal.
+QString faixaEutrofia(const Lms &lms);
+// "IMC/idade: escore-z +1,23 (percentil 89,1): eutrofia (OMS 2007)"
+QString descricao(const ImcIdade &a, Tabela tabela);
+// "z +1,23 (eutrofia)"
+QString resumo(const ImcIdade &a);
+// "+1,23": a z-score always with its sign.
+QString escoreTexto(double z);
+// "89,1"; beyond what one decimal can tell apart, "> 99,9" and "< 0,1".
+QString percentilTexto(double percentil);
+
+// The BMI at a whole z from −3 to +3 over the whole reference, as (age in
+// months, kg/m²): weekly from birth through day 1,856, with days 730 and
+// 731 on both sides of the step from length to height, then every month
+// from 61 to 228. Empty for a sex other than "M"/"F". Built once per sex.
+const QList<QPointF> &curva(const QString &sexo, int z);
 
 }  // namespace Avaliacao::Oms

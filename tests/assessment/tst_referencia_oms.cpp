@@ -29,6 +29,11 @@ private Q_SLOTS:
     void categoriasSisvan();
     void avaliacaoLeOEscoreComoEleAparece();
     void idadeEmDiasDasDatas();
+    void textosDaLeitura_data();
+    void textosDaLeitura();
+    void percentisNosExtremos();
+    void leituraSoDentroDaReferencia();
+    void curvas();
 };
 
 void TstReferenciaOms::tabelasPublicadas_data()
@@ -126,7 +131,7 @@ void TstReferenciaOms::regraRestrita()
 void TstReferenciaOms::escoreEImcSaoInversos()
 {
     for (const double dias : {0.0, 730.0, 731.0, 1856.0, 1857.0, 120 * kDiasPorMes, 6939.0})
-        for (const QString sexo : {QStringLiteral("M"), QStringLiteral("F")}) {
+        for (const QString &sexo : {QStringLiteral("M"), QStringLiteral("F")}) {
             const auto linha = lms(sexo, dias);
             QVERIFY(linha);
             for (const double z : {-5.0, -3.5, -3.0, -2.0, 0.0, 1.0, 2.5, 3.0, 3.5, 5.0}) {
@@ -207,6 +212,106 @@ void TstReferenciaOms::idadeEmDiasDasDatas()
     QVERIFY(!lms(QStringLiteral("M"), *idadeEmDias(nascimento, QDate(2019, 1, 1))));
     QVERIFY(!idadeEmDias(nascimento, QDate(1999, 12, 31)));
     QVERIFY(!idadeEmDias(QDate(), QDate(2019, 1, 1)));
+}
+
+// What the sheet's reference cell, its tooltip and the chart's title say.
+void TstReferenciaOms::textosDaLeitura_data()
+{
+    QTest::addColumn<QString>("sexo");
+    QTest::addColumn<QDate>("nascimento");
+    QTest::addColumn<QDate>("consulta");
+    QTest::addColumn<double>("z");  // the BMI is the one at this z
+    QTest::addColumn<QString>("faixa");
+    QTest::addColumn<QString>("descricao");
+    QTest::addColumn<QString>("resumo");
+    // 3,652 days: 119.98 months, between the 2007 rows of 119 and 120.
+    QTest::newRow("menino de 10 anos, sobrepeso")
+        << "M" << QDate(2010, 1, 1) << QDate(2020, 1, 1) << 1.23 << "13,7 a 18,5"
+        << "IMC/idade: escore-z +1,23 (percentil 89,1): sobrepeso (OMS 2007)" << "z +1,23 (sobrepeso)";
+    QTest::newRow("menina ao nascer, magreza")
+        << "F" << QDate(2024, 5, 2) << QDate(2024, 5, 2) << -2.5 << "11,1 a 14,6"
+        << "IMC/idade: escore-z -2,50 (percentil 0,6): magreza (OMS 2006)" << "z -2,50 (magreza)";
+    QTest::newRow("menino de um ano, eutrofia no limite")
+        << "M" << QDate(2023, 3, 1) << QDate(2024, 3, 1) << 0.0 << "14,4 a 18,2"
+        << "IMC/idade: escore-z +0,00 (percentil 50,0): eutrofia (OMS 2006)" << "z +0,00 (eutrofia)";
+}
+
+void TstReferenciaOms::textosDaLeitura()
+{
+    QFETCH(QString, sexo);
+    QFETCH(QDate, nascimento);
+    QFETCH(QDate, consulta);
+    QFETCH(double, z);
+    QFETCH(QString, faixa);
+    QFETCH(QString, descricao);
+    QFETCH(QString, resumo);
+    const auto semImc = lerImc(sexo, nascimento, consulta, 0);
+    QVERIFY(semImc);
+    QVERIFY(!semImc->imc);
+    const double imc = imcNoEscore(semImc->lms, z);
+    const auto leitura = lerImc(sexo, nascimento, consulta, imc);
+    QVERIFY(leitura && leitura->imc);
+    QCOMPARE(faixaEutrofia(leitura->lms), faixa);
+    QCOMPARE(Avaliacao::Oms::descricao(*leitura->imc, leitura->lms.tabela), descricao);
+    QCOMPARE(Avaliacao::Oms::resumo(*leitura->imc), resumo);
+}
+
+// One decimal cannot tell z +3,8 from +4 or show a percentile of 100.
+void TstReferenciaOms::percentisNosExtremos()
+{
+    const struct {
+        double z;
+        const char *texto;
+    } casos[] = {{3.0, "99,9"}, {3.8, "> 99,9"}, {4.0, "> 99,9"}, {-3.0, "0,1"}, {-3.8, "< 0,1"}, {-2.0, "2,3"}};
+    for (const auto &c : casos)
+        QCOMPARE(percentilTexto(percentil(c.z)), QString::fromUtf8(c.texto));
+    QCOMPARE(escoreTexto(-0.5), QStringLiteral("-0,50"));
+}
+
+void TstReferenciaOms::leituraSoDentroDaReferencia()
+{
+    const QDate nascimento(2000, 1, 1);
+    QVERIFY(lerImc(QStringLiteral("F"), nascimento, QDate(2018, 12, 31), 20));
+    QVERIFY(!lerImc(QStringLiteral("F"), nascimento, QDate(2019, 1, 1), 20));
+    QVERIFY(!lerImc(QStringLiteral("F"), QDate(), QDate(2010, 1, 1), 20));
+    QVERIFY(!lerImc(QStringLiteral("F"), nascimento, QDate(1999, 6, 1), 20));
+    QVERIFY(!lerImc(QString(), nascimento, QDate(2010, 1, 1), 20));
+}
+
+// The seven lines the chart draws: from birth to 228 months, ordered from
+// −3 to +3 everywhere, the 24-month step kept, and the tables' values at
+// their own ages.
+void TstReferenciaOms::curvas()
+{
+    for (const QString &sexo : {QStringLiteral("M"), QStringLiteral("F")}) {
+        const QList<QPointF> &mediana = curva(sexo, 0);
+        QCOMPARE(mediana.first().x(), 0.0);
+        QCOMPARE(mediana.last().x(), 228.0);
+        for (int z = -3; z <= 3; ++z) {
+            const QList<QPointF> &c = curva(sexo, z);
+            QCOMPARE(c.size(), mediana.size());
+            for (int i = 0; i < c.size(); ++i) {
+                QCOMPARE(c[i].x(), mediana[i].x());
+                QVERIFY(i == 0 || c[i].x() > c[i - 1].x());
+                QVERIFY(z == -3 || c[i].y() > curva(sexo, z - 1)[i].y());
+            }
+        }
+        const auto dia = [&](double d) {
+            for (const QPointF &p : mediana)
+                if (std::abs(p.x() * kDiasPorMes - d) < 1e-6)
+                    return p.y();
+            return -1.0;
+        };
+        QCOMPARE(dia(730), lms(sexo, 730)->M);
+        QCOMPARE(dia(731), lms(sexo, 731)->M);
+        QCOMPARE(dia(kUltimoDia2006), lms(sexo, kUltimoDia2006)->M);
+        QCOMPARE(dia(61 * kDiasPorMes), lms(sexo, 61 * kDiasPorMes)->M);
+    }
+    QCOMPARE(curva(QStringLiteral("M"), 0).first().y(), 13.4069);
+    QCOMPARE(curva(QStringLiteral("M"), 0)[1].x(), 7 / kDiasPorMes);
+    QCOMPARE(std::round(curva(QStringLiteral("F"), 3).last().y() * 10) / 10, 36.2);
+    QVERIFY(curva(QString(), 0).isEmpty());
+    QVERIFY(curva(QStringLiteral("M"), 4).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstReferenciaOms)
