@@ -2,16 +2,19 @@
 
 #include "DadosReferencia.h"
 #include "EscalaEixo.h"
+#include "ReferenciaOms.h"
 #include "common/Formatos.h"
 #include "db/Database.h"
 
 #include <QCategoryAxis>
+#include <QCursor>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -40,6 +43,18 @@ const Curva kCurvas[GraficoIMC::kSeries - 1] = {
     {"90%", kAzulPetroleo, kAzulPetroleo},
     {"95%", QColor(128, 255, 255), kCiano},
     {"97%", kGrena, kGrena},
+};
+
+// WHO's lines z −3 … +3 as its own charts colour them: the median green,
+// ±2 red, ±3 black.
+struct LinhaOms {
+    const char *titulo;
+    QColor cor;
+};
+const QColor kLaranja(255, 140, 0);
+const LinhaOms kLinhasOms[7] = {
+    {"-3", kPreto}, {"-2", kVermelho}, {"-1", kLaranja}, {"0", kVerde},
+    {"+1", kLaranja}, {"+2", kVermelho}, {"+3", kPreto},
 };
 
 QChart *novoGrafico()
@@ -146,8 +161,22 @@ GraficoIMC::GraficoIMC(Tamanho tamanho, QWidget *pai)
     pontos->setColor(kPreto);
     pontos->setBorderColor(kPreto);
     series_.append(pontos);
+    connect(pontos, &QXYSeries::hovered, this, &GraficoIMC::mostrarDica);
 
-    for (QXYSeries *s : std::as_const(series_)) {
+    const int espessura = tamanho == Tamanho::Grande ? 2 : 1;
+    for (const LinhaOms &l : kLinhasOms) {
+        auto *s = new QLineSeries(g);
+        s->setName(QLatin1String(l.titulo));
+        s->setPen(QPen(l.cor, linhasOms_.size() == 3 ? espessura + 1 : espessura));
+        linhasOms_.append(s);
+    }
+
+    // The patient's points go last, so that they are drawn over every line.
+    QList<QXYSeries *> ordem = series_.mid(0, kSeries - 1);
+    for (QLineSeries *s : std::as_const(linhasOms_))
+        ordem.append(s);
+    ordem.append(pontos);
+    for (QXYSeries *s : std::as_const(ordem)) {
         g->addSeries(s);
         s->attachAxis(eixoX_);
         s->attachAxis(eixoY_);
@@ -188,17 +217,62 @@ GraficoIMC::GraficoIMC(Tamanho tamanho, QWidget *pai)
     legenda->setMarkerShape(QLegend::MarkerShapeRectangle);
     for (int i = 0; i < kSeries - 1; ++i)
         legenda->markers(series_[i]).first()->setBrush(kCurvas[i].legenda);
+    for (int i = 0; i < linhasOms_.size(); ++i)
+        legenda->markers(linhasOms_[i]).first()->setBrush(kLinhasOms[i].cor);
     legenda->markers(pontos).first()->setVisible(false);
+    definirReferencia(config::ReferenciaInfantil::Cdc2000);
 }
 
 QScatterSeries *GraficoIMC::pontosPaciente() const { return static_cast<QScatterSeries *>(series_[kSeries - 1]); }
 
-void MontaCurvasIMC(GraficoIMC &grafico, const QString &sexo)
+void GraficoIMC::definirReferencia(config::ReferenciaInfantil referencia)
 {
-    const Avaliacao::CurvasPorSexo &curvas = Avaliacao::curvasIMC(sexo);
-    for (int i = 0; i < Avaliacao::kPercentisIMC; ++i)
-        grafico.serie(i)->replace(curvas[i]);
+    const bool mudou = referencia != referencia_;
+    referencia_ = referencia;
+    const bool oms = referencia == config::ReferenciaInfantil::Oms2006_2007;
+    QLegend *legenda = chart()->legend();
+    const auto mostrar = [legenda](QXYSeries *s, bool visivel) {
+        s->setVisible(visivel);
+        legenda->markers(s).first()->setVisible(visivel);
+    };
+    for (int i = 0; i < kSeries - 1; ++i)
+        mostrar(series_[i], !oms);
+    for (QLineSeries *s : std::as_const(linhasOms_))
+        mostrar(s, oms);
+    // WHO's references run from birth to 228 months, the CDC's from 24 to
+    // 240; WHO's +3 line reaches 36.2 kg/m² (girls at 228 months).
+    eixoX_->setTickAnchor(oms ? 0 : 12);
+    eixoX_->setRange(oms ? 0 : 12, oms ? Avaliacao::Oms::kUltimoMes2007 : 240);
+    eixoY_->setTickCount(oms ? 9 : 8);
+    eixoY_->setRange(0, oms ? 40 : 35);
+    if (mudou)
+        montarCurvas(sexo_);
 }
+
+void GraficoIMC::mostrarDica(const QPointF &ponto, bool sobre)
+{
+    if (dicas_.isEmpty())
+        return;
+    const qsizetype i = pontosPaciente()->points().indexOf(ponto);
+    if (sobre && i >= 0 && i < dicas_.size())
+        QToolTip::showText(QCursor::pos(), dicas_[i], this);
+    else
+        QToolTip::hideText();
+}
+
+void GraficoIMC::montarCurvas(const QString &sexo)
+{
+    sexo_ = sexo;
+    // Only the reference shown is drawn; the other's lines stay empty.
+    const bool oms = referencia_ == config::ReferenciaInfantil::Oms2006_2007;
+    const Avaliacao::CurvasPorSexo &curvas = Avaliacao::curvasIMC(oms ? QString() : sexo);
+    for (int i = 0; i < Avaliacao::kPercentisIMC; ++i)
+        series_[i]->replace(curvas[i]);
+    for (int z = -3; z <= 3; ++z)
+        linhaOms(z)->replace(Avaliacao::Oms::curva(oms ? sexo : QString(), z));
+}
+
+void MontaCurvasIMC(GraficoIMC &grafico, const QString &sexo) { grafico.montarCurvas(sexo); }
 
 // ---------------------------------------------------------------- weight
 
@@ -359,18 +433,65 @@ void GraficoPeso::limpar()
 
 QList<ConsultaGrafico> lerConsultasGrafico(db::Transaction &transacao, int codigoPaciente)
 {
-    db::Query q(transacao, QStringLiteral("SELECT CON_DAT__, CON_IDA_C AS CON_IDA__, CON_PES__, CON_IMC__\n"
-                                          "FROM CONSULTAS\n"
-                                          "WHERE CON_PAC__ = :PAC_COD__\n"
-                                          "ORDER BY CON_DAT__;"));
+    // The patient's birth date and sex come along: a WHO reading needs the
+    // age in whole days.
+    db::Query q(transacao, QStringLiteral("SELECT C.CON_DAT__, C.CON_IDA_C AS CON_IDA__, C.CON_PES__, C.CON_IMC__,\n"
+                                          "  P.PAC_NAS__, P.PAC_SEX__\n"
+                                          "FROM CONSULTAS C\n"
+                                          "JOIN PACIENTES P ON P.PAC_COD__ = C.CON_PAC__\n"
+                                          "WHERE C.CON_PAC__ = :PAC_COD__\n"
+                                          "ORDER BY C.CON_DAT__;"));
     q.bind(QStringLiteral("PAC_COD__"), codigoPaciente);
     q.open();
     QList<ConsultaGrafico> consultas;
     for (; !q.eof(); q.next())
         consultas.append({q.value(QStringLiteral("CON_DAT__")).asDate(), q.value(QStringLiteral("CON_IDA__")).asDouble(),
                           q.value(QStringLiteral("CON_PES__")).asDouble(),
-                          q.value(QStringLiteral("CON_IMC__")).asDouble()});
+                          q.value(QStringLiteral("CON_IMC__")).asDouble(),
+                          q.value(QStringLiteral("PAC_NAS__")).asDate(),
+                          q.value(QStringLiteral("PAC_SEX__")).asString().trimmed()});
     return consultas;
+}
+
+namespace {
+
+QString plural(int n, const char *um, const char *varios)
+{
+    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? um : varios);
+}
+
+// "8 anos e 3 meses", "5 meses e 12 dias", "9 dias": completed calendar
+// units, as a birthday counts.
+QString idadeTexto(const QDate &nascimento, const QDate &data)
+{
+    int meses = (data.year() - nascimento.year()) * 12 + data.month() - nascimento.month();
+    if (nascimento.addMonths(meses) > data)
+        --meses;
+    const int dias = int(nascimento.addMonths(meses).daysTo(data));
+    if (meses >= 12)
+        return plural(meses / 12, "ano", "anos")
+               + (meses % 12 ? QStringLiteral(" e ") + plural(meses % 12, "mês", "meses") : QString());
+    if (meses >= 1)
+        return plural(meses, "mês", "meses") + (dias ? QStringLiteral(" e ") + plural(dias, "dia", "dias") : QString());
+    return plural(dias, "dia", "dias");
+}
+
+}  // namespace
+
+QString dicaPontoOms(const ConsultaGrafico &c)
+{
+    namespace Oms = Avaliacao::Oms;
+    QStringList linhas{QStringLiteral("Data: ") + Formatos::data(c.data)};
+    if (Oms::idadeEmDias(c.nascimento, c.data))
+        linhas << QStringLiteral("Idade: ") + idadeTexto(c.nascimento, c.data);
+    linhas << QStringLiteral("IMC: ")
+                  + (c.imc > 0 ? Formatos::doisDecimais(c.imc) + QStringLiteral(" kg/m²") : QStringLiteral("não medido"));
+    if (const auto l = Oms::lerImc(c.sexo, c.nascimento, c.data, c.imc); l && l->imc)
+        linhas << QStringLiteral("Escore-z: ") + Oms::escoreTexto(l->imc->z)
+               << QStringLiteral("Percentil: ") + Oms::percentilTexto(l->imc->percentil)
+               << QStringLiteral("Categoria: ") + Oms::nomeCategoria(l->imc->categoria) + QStringLiteral(" (")
+                      + Oms::nomeTabela(l->lms.tabela) + QLatin1Char(')');
+    return linhas.join(QLatin1Char('\n'));
 }
 
 QString linhaTituloGrafico(const QString &data, const QString &peso, const QString &altura)
@@ -395,16 +516,24 @@ void GraficosPaciente::MontaCurvasIMC(const QString &sexo)
     ::MontaCurvasIMC(*g_, sexo);
 }
 
-void GraficosPaciente::definirLinhaTitulo(const QString &linha)
+void GraficosPaciente::definirReferencia(config::ReferenciaInfantil referencia)
 {
-    g_->definirLinhaTitulo(1, linha);
+    p_->definirReferencia(referencia);
+    g_->definirReferencia(referencia);
+}
+
+void GraficosPaciente::definirLinhaTitulo(const QString &linha, const QString &imcIdade)
+{
+    g_->definirLinhaTitulo(1, imcIdade.isEmpty() ? linha : linha + QStringLiteral(" - IMC/I: ") + imcIdade);
     adultoG_->definirLinhaTitulo(1, linha);
 }
 
 void GraficosPaciente::limparPontosPaciente()
 {
-    for (GraficoIMC *g : {p_, g_})
+    for (GraficoIMC *g : {p_, g_}) {
         g->pontosPaciente()->clear();
+        g->definirDicasPontos({});
+    }
     for (GraficoPeso *g : {adultoP_, adultoG_})
         g->limpar();
     // The title described the consultation that is gone.
@@ -421,23 +550,32 @@ void GraficosPaciente::mostrarPorIdade(int idadePaciente)
 }
 
 void GraficosPaciente::MontaGraficoIMC(const QList<ConsultaGrafico> &consultas, const QString &pesoProgramado,
-                                       const QString &linhaTitulo)
+                                       const QString &linhaTitulo, const QString &imcIdade)
 {
     if (consultas.isEmpty())
         return;
-    definirLinhaTitulo(linhaTitulo);
+    definirLinhaTitulo(linhaTitulo, imcIdade);
 
+    // The age in decimal years counts days of 365.25, so twelve times it is
+    // the age in WHO's months of 30.4375 days: the same place in both
+    // references.
     QList<QPointF> imc, pesos;
+    QStringList dicas;
+    const bool oms = p_->referencia() == config::ReferenciaInfantil::Oms2006_2007;
     double maior = -99999, menor = 99999;
     for (int r = 0; r < consultas.size(); ++r) {
         const ConsultaGrafico &c = consultas[r];
         imc.append(QPointF(c.idade * 12, c.imc));
+        if (oms)
+            dicas.append(dicaPontoOms(c));
         pesos.append(QPointF(r + 1, c.peso));
         maior = std::max(maior, c.peso);
         menor = std::min(menor, c.peso);
     }
-    p_->pontosPaciente()->replace(imc);
-    g_->pontosPaciente()->replace(imc);
+    for (GraficoIMC *g : {p_, g_}) {
+        g->pontosPaciente()->replace(imc);
+        g->definirDicasPontos(dicas);
+    }
 
     // Not a whole number (empty included) reads as 0.
     const double meta = Formatos::ptBR().toInt(pesoProgramado.trimmed());

@@ -4,6 +4,8 @@
 // percentile curves (children and adolescents) and weight by consultation
 // against the target weight (adults), each in a small and a large version.
 
+#include "db/ConfigRelatorios.h"
+
 #include <QChartView>
 #include <QDate>
 #include <QList>
@@ -42,7 +44,9 @@ private:
 };
 
 // Body mass index by age in months (graficoP, graficoG). Series 0 to 9 are
-// the percentile curves 3% … 97%, series 10 the patient's points.
+// the CDC percentile curves 3% … 97%, series 10 the patient's points; beside
+// them the WHO lines z −3 … +3, shown instead of the percentiles when the
+// practice reads children's BMI against WHO.
 class GraficoIMC : public GraficoBase {
     Q_OBJECT
 
@@ -52,12 +56,33 @@ public:
     static constexpr int kSeries = 11;
     QXYSeries *serie(int indice) const { return series_[indice]; }
     QScatterSeries *pontosPaciente() const;
+    QLineSeries *linhaOms(int z) const { return linhasOms_[z + 3]; }
     QValueAxis *eixoIdade() const { return eixoX_; }
     QValueAxis *eixoIMC() const { return eixoY_; }
 
+    // Which reference lines and axes the chart shows; a change redraws the
+    // lines of the sex last drawn.
+    void definirReferencia(config::ReferenciaInfantil referencia);
+    config::ReferenciaInfantil referencia() const { return referencia_; }
+
+    // Empties the reference lines and draws those of the reference shown,
+    // for the sex "M" or "F" (none for any other text).
+    void montarCurvas(const QString &sexo);
+
+    // The text shown when the pointer rests on each patient point, in the
+    // order of the points; none for an empty list.
+    void definirDicasPontos(const QStringList &dicas) { dicas_ = dicas; }
+    QStringList dicasPontos() const { return dicas_; }
+
 private:
+    void mostrarDica(const QPointF &ponto, bool sobre);
+
+    config::ReferenciaInfantil referencia_ = config::ReferenciaInfantil::Cdc2000;
+    QString sexo_;
     QList<QXYSeries *> series_;
+    QList<QLineSeries *> linhasOms_;
     QValueAxis *eixoX_, *eixoY_;
+    QStringList dicas_;
 };
 
 // Weight by consultation (graficoAdultoP, graficoAdultoG): series 0 the
@@ -97,8 +122,7 @@ private:
     QValueAxis *eixoY_;
 };
 
-// Empties the percentile curves and draws those of the sex "M" or "F" (none
-// for any other text).
+// The chart's reference lines for the sex "M" or "F" (GraficoIMC::montarCurvas).
 void MontaCurvasIMC(GraficoIMC &grafico, const QString &sexo);
 
 // One consultation as the charts read it.
@@ -107,7 +131,13 @@ struct ConsultaGrafico {
     double idade = 0;  // decimal years on that date
     double peso = 0;
     double imc = 0;
+    QDate nascimento;  // the patient's, for the age in days
+    QString sexo;      // the patient's
 };
+
+// What the pointer shows on a patient point of a chart read against WHO:
+// date, age, BMI and, within the reference, z-score, percentile and category.
+QString dicaPontoOms(const ConsultaGrafico &consulta);
 
 // The patient's consultations in date order, in the caller's transaction
 // (so an uncommitted new consultation is included).
@@ -134,14 +164,18 @@ public:
     // Reference curves of the small, then the large children's chart.
     void MontaCurvasIMC(const QString &sexo);
 
+    // The reference both children's charts read against.
+    void definirReferencia(config::ReferenciaInfantil referencia);
+
     // The patient's points and both weight charts; `pesoProgramado` is the
     // target weight's text (whole kilograms, empty counts as 0). Nothing
     // changes when there is no consultation.
     void MontaGraficoIMC(const QList<ConsultaGrafico> &consultas, const QString &pesoProgramado,
-                         const QString &linhaTitulo);
+                         const QString &linhaTitulo, const QString &imcIdade = QString());
 
-    // Second title line of both large charts.
-    void definirLinhaTitulo(const QString &linha);
+    // Second title line of both large charts; the children's one adds
+    // " - IMC/I: " and `imcIdade` when it is given ("z +1,23 (eutrofia)").
+    void definirLinhaTitulo(const QString &linha, const QString &imcIdade = QString());
 
     // Removes the patient's own points, weights, months and target line and
     // the title's consultation (a patient with no consultation).

@@ -1,12 +1,14 @@
 // Costs the nutritionist feels on the consultation sheet: redrawing the
 // reference curves of both children's charts (each time the patient window
-// becomes active) and one keystroke in the weight cell with everything that
+// becomes active), redrawing the large chart with a long record against
+// each reference, and one keystroke in the weight cell with everything that
 // follows it. Prints median figures.
 
 #include "FolhaTeste.h"
 #include "Medidas.h"
 
 #include "assessment/Graficos.h"
+#include "assessment/ReferenciaOms.h"
 
 #include <QApplication>
 #include <QImage>
@@ -66,6 +68,35 @@ int main(int argc, char **argv)
         renderizar(grande, imagemG);
     });
 
+    // Sixty consultations, one every two months from birth, along z +0,5.
+    const QDate nascimento(2010, 1, 1);
+    QList<ConsultaGrafico> sessenta;
+    for (int i = 0; i < 60; ++i) {
+        const QDate data = nascimento.addMonths(2 * i + 1);
+        const int dias = int(nascimento.daysTo(data));
+        const double imc = Avaliacao::Oms::imcNoEscore(*Avaliacao::Oms::lms(QStringLiteral("M"), dias), 0.5);
+        sessenta.append({data, dias / 365.25, 20, imc, nascimento, QStringLiteral("M")});
+    }
+    struct Redesenho {
+        double pintura, montagem;
+    };
+    const auto redesenhoGrande = [&](config::ReferenciaInfantil referencia) {
+        graficos.definirReferencia(referencia);
+        graficos.MontaCurvasIMC(QStringLiteral("M"));
+        graficos.MontaGraficoIMC(sessenta, QStringLiteral("0"), QStringLiteral("[ ]"), QStringLiteral("z +0,50 (eutrofia)"));
+        QCoreApplication::processEvents();
+        Redesenho r;
+        r.pintura = medianaMs(50, [&](int) { renderizar(grande, imagemG); });
+        r.montagem = medianaMs(30, [&](int i) {
+            graficos.MontaCurvasIMC(i % 2 ? QStringLiteral("F") : QStringLiteral("M"));
+            graficos.MontaGraficoIMC(sessenta, QStringLiteral("0"), QStringLiteral("[ ]"), QStringLiteral("z +0,50 (eutrofia)"));
+            renderizar(grande, imagemG);
+        });
+        return r;
+    };
+    const Redesenho grandeCdc = redesenhoGrande(config::ReferenciaInfantil::Cdc2000);
+    const Redesenho grandeOms = redesenhoGrande(config::ReferenciaInfantil::Oms2006_2007);
+
     FolhaTeste folha;
     folha.definirPaciente(QStringLiteral("M"), QStringLiteral("BRANCO"), QStringLiteral("19"));
     folha.campo(QStringLiteral("txtAltura1"))->setText(QStringLiteral("140"));
@@ -84,9 +115,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the keystrokes did not reach the weight cell\n");
         return 1;
     }
-    std::printf("median of each (targets: curves 20 ms, keystroke 2 ms)\n");
+    std::printf("median of each (targets: curves 20 ms, large chart 16 ms, keystroke 2 ms)\n");
     medidas::linha("reference curves, both children's charts", curvas);
     medidas::linha("the same, painted", curvasEPintura);
+    medidas::linha("large chart, CDC curves and 60 points: repaint", grandeCdc.pintura);
+    medidas::linha("large chart, WHO lines and 60 points: repaint", grandeOms.pintura);
+    medidas::linha("large chart, CDC: curves and points set, painted", grandeCdc.montagem);
+    medidas::linha("large chart, WHO: lines and points set, painted", grandeOms.montagem);
     medidas::linha("keystroke in the weight cell, all that follows", tecla);
     return 0;
 }

@@ -3,8 +3,10 @@
 
 #include "Fixture.h"
 
+#include "assessment/DadosReferencia.h"
 #include "assessment/EscalaEixo.h"
 #include "assessment/Graficos.h"
+#include "assessment/ReferenciaOms.h"
 
 #include <QCategoryAxis>
 #include <QGraphicsTextItem>
@@ -19,6 +21,8 @@
 #include <QtTest>
 
 #include <cmath>
+
+Q_DECLARE_METATYPE(ConsultaGrafico)
 
 namespace {
 
@@ -73,9 +77,16 @@ QRectF tituloDoEixo(QChartView *grafico, const QString &titulo)
     return {};
 }
 
+// A consultation of a patient whose birth date and sex the chart is not told.
+ConsultaGrafico consulta(const QDate &data, double idade, double peso, double imc)
+{
+    return {data, idade, peso, imc, QDate(), QString()};
+}
+
 QList<ConsultaGrafico> tresConsultas()
 {
-    return {{QDate(2023, 3, 10), 8.25, 50, 17.1}, {QDate(2023, 9, 2), 8.7, 55, 17.9}, {QDate(2024, 4, 20), 9.4, 60, 18.6}};
+    return {consulta(QDate(2023, 3, 10), 8.25, 50, 17.1), consulta(QDate(2023, 9, 2), 8.7, 55, 17.9),
+            consulta(QDate(2024, 4, 20), 9.4, 60, 18.6)};
 }
 
 }  // namespace
@@ -101,6 +112,10 @@ private Q_SLOTS:
     void pesosAbsurdosNaoTravamOEixo();
     void visibilidadePorIdade();
     void leConsultasNaTransacaoDaJanela();
+    void referenciaOmsEVoltaAoCdc();
+    void pontosComDicasOms();
+    void dicaDoPonto_data();
+    void dicaDoPonto();
 };
 
 void TstGraficos::curvasDeReferencia_data()
@@ -172,7 +187,10 @@ void TstGraficos::seriesLegendaEEixos()
         QVERIFY(!g->serie(i)->pointsVisible());
     }
     QVERIFY(!l->markers(g->pontosPaciente()).first()->isVisible());
-    QCOMPARE(g->chart()->series().size(), 11);
+    int visiveis = 0;
+    for (QAbstractSeries *s : g->chart()->series())
+        visiveis += s->isVisible();
+    QCOMPARE(visiveis, 11);
     QCOMPARE(g->eixoIdade()->min(), 12.0);
     QCOMPARE(g->eixoIdade()->max(), 240.0);
     QCOMPARE(g->eixoIdade()->tickInterval(), 12.0);
@@ -297,7 +315,8 @@ void TstGraficos::eixoDoPeso()
 void TstGraficos::mesesRepetidosGanhamRotulosProprios()
 {
     Janela j;
-    j.graficos->MontaGraficoIMC({{QDate(2024, 5, 2), 30, 70, 24}, {QDate(2024, 5, 30), 30, 69, 23.8}}, "0", QString());
+    j.graficos->MontaGraficoIMC({consulta(QDate(2024, 5, 2), 30, 70, 24), consulta(QDate(2024, 5, 30), 30, 69, 23.8)},
+                                "0", QString());
     const QStringList rotulos = j.graficos->graficoAdultoG()->eixoConsultas()->categoriesLabels();
     QCOMPARE(rotulos.size(), 2);
     QCOMPARE(rotulos[0].trimmed(), QStringLiteral("05/2024"));
@@ -309,7 +328,7 @@ void TstGraficos::muitasConsultasRotulamAsQueCabem()
     Janela j;
     QList<ConsultaGrafico> consultas;
     for (int i = 0; i < 60; ++i)
-        consultas.append({QDate(2019, 1, 10).addMonths(i), 40, 80 - i * 0.2, 26});
+        consultas.append(consulta(QDate(2019, 1, 10).addMonths(i), 40, 80 - i * 0.2, 26));
     j.graficos->MontaGraficoIMC(consultas, "0", QString());
 
     for (GraficoPeso *g : {j.graficos->graficoAdultoP(), j.graficos->graficoAdultoG()}) {
@@ -393,7 +412,7 @@ void TstGraficos::pesosAbsurdosNaoTravamOEixo()
     for (const QList<double> &pesos : casos) {
         QList<ConsultaGrafico> consultas;
         for (double p : pesos)
-            consultas.append({QDate(2024, 1, 1).addMonths(consultas.size()), 40, p, 25});
+            consultas.append(consulta(QDate(2024, 1, 1).addMonths(consultas.size()), 40, p, 25));
         j.graficos->MontaGraficoIMC(consultas, "70", QString());
         for (GraficoPeso *g : {j.graficos->graficoAdultoP(), j.graficos->graficoAdultoG()}) {
             const QValueAxis *y = g->eixoPeso();
@@ -448,8 +467,127 @@ void TstGraficos::leConsultasNaTransacaoDaJanela()
     QCOMPARE(c[1].data, QDate(2020, 7, 2));
     QCOMPARE(c[2].data, QDate(2021, 1, 1));
     QCOMPARE(c[2].peso, 0.0);  // NULL reads as 0
+    QCOMPARE(c[2].nascimento, QDate(2010, 1, 1));
+    QCOMPARE(c[2].sexo, QStringLiteral("F"));
     tr.rollback();
     QVERIFY(lerConsultasGrafico(tr, 99).isEmpty());
+}
+
+// WHO's seven lines replace the percentiles, with their own axes; choosing
+// CDC again gives back today's chart.
+void TstGraficos::referenciaOmsEVoltaAoCdc()
+{
+    Janela j;
+    // A legend tells which markers it shows only once it is on screen.
+    j.raiz.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&j.raiz));
+    j.graficos->definirReferencia(config::ReferenciaInfantil::Oms2006_2007);
+    j.graficos->MontaCurvasIMC(QStringLiteral("F"));
+    const QStringList titulos{"-3", "-2", "-1", "0", "+1", "+2", "+3"};
+    for (GraficoIMC *g : {j.graficos->graficoP(), j.graficos->graficoG()}) {
+        QLegend *l = g->chart()->legend();
+        for (int i = 0; i < 10; ++i) {
+            QVERIFY(g->serie(i)->points().isEmpty());
+            QVERIFY(!g->serie(i)->isVisible());
+            QVERIFY(!l->markers(g->serie(i)).first()->isVisible());
+        }
+        for (int z = -3; z <= 3; ++z) {
+            QLineSeries *s = g->linhaOms(z);
+            QVERIFY(s->isVisible());
+            QVERIFY(l->markers(s).first()->isVisible());
+            QCOMPARE(s->name(), titulos[z + 3]);
+            QCOMPARE(s->points(), Avaliacao::Oms::curva(QStringLiteral("F"), z));
+            QVERIFY(z == 0 || s->pen().width() < g->linhaOms(0)->pen().width());
+        }
+        QCOMPARE(g->eixoIdade()->min(), 0.0);
+        QCOMPARE(g->eixoIdade()->max(), 228.0);
+        QCOMPARE(g->eixoIdade()->tickAnchor(), 0.0);
+        QCOMPARE(g->eixoIMC()->min(), 0.0);
+        QVERIFY(g->eixoIMC()->max() >= g->linhaOms(3)->points().last().y());
+        // The points are drawn over the lines.
+        QCOMPARE(g->chart()->series().last(), g->pontosPaciente());
+    }
+
+    // Back to CDC: today's curves for the same sex, without being asked.
+    j.graficos->definirReferencia(config::ReferenciaInfantil::Cdc2000);
+    for (GraficoIMC *g : {j.graficos->graficoP(), j.graficos->graficoG()}) {
+        QLegend *l = g->chart()->legend();
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(g->serie(i)->points(), Avaliacao::curvasIMC(QStringLiteral("F"))[i]);
+            QVERIFY(g->serie(i)->isVisible());
+            QVERIFY(l->markers(g->serie(i)).first()->isVisible());
+        }
+        for (int z = -3; z <= 3; ++z) {
+            QVERIFY(g->linhaOms(z)->points().isEmpty());
+            QVERIFY(!g->linhaOms(z)->isVisible());
+            QVERIFY(!l->markers(g->linhaOms(z)).first()->isVisible());
+        }
+        QCOMPARE(g->eixoIdade()->min(), 12.0);
+        QCOMPARE(g->eixoIdade()->max(), 240.0);
+        QCOMPARE(g->eixoIdade()->tickAnchor(), 12.0);
+        QCOMPARE(g->eixoIMC()->max(), 35.0);
+    }
+}
+
+// An infant's points at the exact age, each with its reading under the
+// pointer; the large chart's title reads the consultation shown.
+void TstGraficos::pontosComDicasOms()
+{
+    Janela j;
+    j.graficos->definirReferencia(config::ReferenciaInfantil::Oms2006_2007);
+    const QDate nascimento(2023, 1, 15);
+    const QList<ConsultaGrafico> consultas{
+        {QDate(2023, 4, 1), 76 / 365.25, 5.9, 15.8, nascimento, QStringLiteral("F")},
+        {QDate(2024, 1, 20), 370 / 365.25, 9.1, 16.4, nascimento, QStringLiteral("F")},
+    };
+    const QString linha = linhaTituloGrafico("20/01/2024", "9,1", "74,5");
+    j.graficos->MontaGraficoIMC(consultas, "0", linha, QStringLiteral("z +0,11 (eutrofia)"));
+    for (GraficoIMC *g : {j.graficos->graficoP(), j.graficos->graficoG()}) {
+        const QList<QPointF> pontos = g->pontosPaciente()->points();
+        QCOMPARE(pontos.size(), 2);
+        QVERIFY(std::abs(pontos[0].x() - 76 / Avaliacao::Oms::kDiasPorMes) < 1e-9);
+        QCOMPARE(g->dicasPontos(), (QStringList{dicaPontoOms(consultas[0]), dicaPontoOms(consultas[1])}));
+    }
+    QCOMPARE(j.graficos->graficoG()->linhasTitulo().at(1), linha + QStringLiteral(" - IMC/I: z +0,11 (eutrofia)"));
+    QCOMPARE(j.graficos->graficoAdultoG()->linhasTitulo().at(1), linha);
+
+    // Read against CDC the points carry no WHO reading.
+    j.graficos->definirReferencia(config::ReferenciaInfantil::Cdc2000);
+    j.graficos->MontaGraficoIMC(consultas, "0", linha);
+    QVERIFY(j.graficos->graficoG()->dicasPontos().isEmpty());
+    QCOMPARE(j.graficos->graficoG()->linhasTitulo().at(1), linha);
+}
+
+void TstGraficos::dicaDoPonto_data()
+{
+    QTest::addColumn<ConsultaGrafico>("consulta");
+    QTest::addColumn<QString>("dica");
+    const QDate menina(2023, 1, 15);
+    QTest::newRow("bebê, OMS 2006")
+        << ConsultaGrafico{QDate(2023, 6, 27), 0, 7, 16.2, menina, "F"}
+        << "Data: 27/06/2023\nIdade: 5 meses e 12 dias\nIMC: 16,20 kg/m²\nEscore-z: -0,45\nPercentil: 32,6\n"
+           "Categoria: eutrofia (OMS 2006)";
+    QTest::newRow("um dia de vida")
+        << ConsultaGrafico{QDate(2023, 1, 16), 0, 3, 13.3, menina, "F"}
+        << "Data: 16/01/2023\nIdade: 1 dia\nIMC: 13,30 kg/m²\nEscore-z: -0,01\nPercentil: 49,6\n"
+           "Categoria: eutrofia (OMS 2006)";
+    QTest::newRow("menino de 10 anos, OMS 2007")
+        << ConsultaGrafico{QDate(2020, 4, 1), 0, 40, 21.4, QDate(2010, 1, 1), "M"}
+        << "Data: 01/04/2020\nIdade: 10 anos e 3 meses\nIMC: 21,40 kg/m²\nEscore-z: +1,93\nPercentil: 97,3\n"
+           "Categoria: sobrepeso (OMS 2007)";
+    QTest::newRow("sem IMC") << ConsultaGrafico{QDate(2020, 4, 1), 0, 40, 0, QDate(2019, 1, 1), "M"}
+                             << "Data: 01/04/2020\nIdade: 1 ano e 3 meses\nIMC: não medido";
+    QTest::newRow("aos 19 anos, fora da referência")
+        << ConsultaGrafico{QDate(2019, 1, 1), 0, 60, 20, QDate(2000, 1, 1), "F"}
+        << "Data: 01/01/2019\nIdade: 19 anos\nIMC: 20,00 kg/m²";
+    QTest::newRow("sem data de nascimento") << ConsultaGrafico{QDate(2020, 4, 1), 0, 40, 18, QDate(), "M"}
+                                            << "Data: 01/04/2020\nIMC: 18,00 kg/m²";
+}
+
+void TstGraficos::dicaDoPonto()
+{
+    QFETCH(ConsultaGrafico, consulta);
+    QTEST(dicaPontoOms(consulta), "dica");
 }
 
 QTEST_MAIN(TstGraficos)
