@@ -15,6 +15,7 @@
 #include <cmath>
 
 using Avaliacao::Linha;
+using Ficha::Campo;
 
 namespace {
 
@@ -22,132 +23,112 @@ namespace {
 // full stop, which the rest of the program reads back as 0.
 const QString kSemValor = QStringLiteral("0.00");
 
-struct DescricaoLinha {
-    Linha linha;
-    const char *valor, *referencia, *lampada;
+using A = AvaliacaoConsulta;
+using Rotina = void (AvaliacaoConsulta::*)();
+
+// What each row's column-1 cell runs when its text changes and when the
+// focus leaves it, and what its reference-table button opens.
+struct Rotinas {
+    Campo campo;
+    Rotina aoMudar, aoSair, botao;
 };
 
-const DescricaoLinha kLinhas[] = {
-    {Linha::IMC, "txtIMC1", "txtIMCN", "ledIMC"},
-    {Linha::PT, "txtPT1", "txtPTN", "ledPT"},
-    {Linha::CMB, "txtCMB1", "txtCMBN", "ledCMB"},
-    {Linha::AMB, "txtAMB1", "txtAMBN", "ledAMB"},
-    {Linha::CA, "txtCA1", "txtCAN", "ledCA"},
-    {Linha::Glicemia, "txtGlicemia1", "txtGlicemiaN", "ledGlicemia"},
-    {Linha::Glicemia120, "txtGlicemia1201", "txtGlicemia120N", "ledGlicemia120"},
-    {Linha::Insulina, "txtInsulina1", "txtInsulinaN", "ledInsulina"},
-    {Linha::Colesterol, "txtColesterol1", "txtColesterolN", "ledColesterol"},
-    {Linha::HDL, "txtHDL1", "txtHDLN", "ledHDL"},
-    {Linha::LDL, "txtLDL1", "txtLDLN", "ledLDL"},
-    {Linha::Trigli, "txtTrigli1", "txtTrigliN", "ledTrigli"},
-    {Linha::TSH, "txtTSH1", "txtTSHN", "ledTSH"},
-    {Linha::T4L, "txtT4L1", "txtT4LN", "ledT4L"},
-    {Linha::Acido, "txtAcido1", "txtAcidoN", "ledAcido"},
-    {Linha::Casteli1, "txtCasteli1_1", "txtCasteli1_N", "ledCasteli1"},
-    {Linha::Casteli2, "txtCasteli2_1", "txtCasteli2_N", "ledCasteli2"},
-    {Linha::Ferritina, "txtFerritina1", "txtFerritinaN", "ledFerritina"},
-    {Linha::Hemoglobina, "txtHemoglobina1", "txtHemoglobinaN", "ledHemoglobina"},
-    {Linha::Homocisteina, "txtHomocisteina1", "txtHomocisteinaN", "ledHomocisteina"},
-    {Linha::PCR, "txtPCR1", "txtPCRN", "ledPCR"},
+const Rotinas kRotinas[] = {
+    {Campo::Peso, &A::txtPeso1Change, &A::txtPeso1Change, nullptr},
+    {Campo::Altura, &A::txtPeso1Change, &A::txtPeso1Change, nullptr},
+    {Campo::IMC, &A::txtIMC1Exit, &A::txtIMC1Exit, &A::txtIMCNButtonClick},
+    {Campo::PT, &A::txtPT1Change, &A::txtPT1Exit, &A::txtPTNButtonClick},
+    {Campo::PSE, &A::txtPT1Change, &A::txtPT1Change, nullptr},
+    {Campo::Res, &A::txtRes1Change, &A::txtRes1Change, nullptr},
+    {Campo::PB, &A::txtPB1Change, &A::txtPB1Change, nullptr},
+    {Campo::CMB, &A::txtCMB1Change, &A::txtCMB1Exit, &A::txtCMBNButtonClick},
+    {Campo::AMB, &A::txtAMB1Exit, &A::txtAMB1Exit, &A::txtAMBNButtonClick},
+    {Campo::CA, &A::txtCA1Exit, &A::txtCA1Exit, &A::txtCANButtonClick},
+    {Campo::GEB, nullptr, nullptr, &A::txtGEBNButtonClick},
+    {Campo::Pressao, nullptr, nullptr, &A::txtPressaoNButtonClick},
+    {Campo::Glicemia, nullptr, &A::txtGlicemia1Exit, nullptr},
+    {Campo::Glicemia120, nullptr, &A::txtGlicemia1201Exit, nullptr},
+    {Campo::Insulina, nullptr, &A::txtInsulina1Exit, nullptr},
+    {Campo::Colesterol, &A::txtColesterol1Change, &A::txtColesterol1Exit, nullptr},
+    {Campo::HDL, &A::txtColesterol1Change, &A::txtHDL1Exit, nullptr},
+    {Campo::LDL, &A::txtLDL1Change, &A::txtLDL1Exit, nullptr},
+    {Campo::Trigli, &A::txtColesterol1Change, &A::txtTrigli1Exit, nullptr},
+    {Campo::TSH, nullptr, &A::txtTSH1Exit, nullptr},
+    {Campo::T4L, nullptr, &A::txtT4L1Exit, nullptr},
+    {Campo::Acido, nullptr, &A::txtAcido1Exit, nullptr},
+    {Campo::Casteli1, nullptr, &A::txtCasteli1_1Exit, nullptr},
+    {Campo::Casteli2, nullptr, &A::txtCasteli2_1Exit, nullptr},
+    {Campo::Ferritina, nullptr, &A::txtFerritina1Exit, nullptr},
+    {Campo::Hemoglobina, nullptr, &A::txtHemoglobina1Exit, nullptr},
+    {Campo::Homocisteina, nullptr, &A::txtHomocisteina1Exit, nullptr},
+    {Campo::PCR, nullptr, &A::txtPCR1Exit, nullptr},
 };
+
+const Rotinas *rotinas(Campo campo)
+{
+    for (const Rotinas &r : kRotinas)
+        if (r.campo == campo)
+            return &r;
+    return nullptr;
+}
 
 }  // namespace
 
-AvaliacaoConsulta::AvaliacaoConsulta(QWidget *raiz, std::function<bool()> editandoConsulta)
-    : QObject(raiz), raiz_(raiz), editandoConsulta_(std::move(editandoConsulta))
+AvaliacaoConsulta::AvaliacaoConsulta(QObject *pai, const CelulasFicha &c, std::function<bool()> editandoConsulta)
+    : QObject(pai), editandoConsulta_(std::move(editandoConsulta))
 {
     Avaliacao::PreencherTabelasReferencia();
 
-    for (const DescricaoLinha &d : kLinhas) {
-        LinhaClassificada &l = linhas_[int(d.linha)];
-        l.valor = campo(d.valor);
-        l.referencia = campo(d.referencia);
-        l.lampada = raiz->findChild<QWidget *>(QLatin1String(d.lampada));
+    for (const Ficha::Linha &l : Ficha::linhas())
+        if (l.classificacao) {
+            const CelulasLinha &cl = c[l.campo];
+            if (!cl.valor || !cl.referencia || !cl.lampada)
+                qWarning("AvaliacaoConsulta: the sheet lacks a cell of the classified row %s", l.radical);
+            linhas_[std::size_t(*l.classificacao)] = {cl.valor, cl.referencia, cl.lampada};
+        }
+
+    sexo_ = c.sexo;
+    cor_ = c.cor;
+    idade_ = c[Campo::Idade].valor;
+    peso_ = c[Campo::Peso].valor;
+    altura_ = c[Campo::Altura].valor;
+    imc_ = c[Campo::IMC].valor;
+    pt_ = c[Campo::PT].valor;
+    pse_ = c[Campo::PSE].valor;
+    gorP_ = c[Campo::GorP].valor;
+    res_ = c[Campo::Res].valor;
+    gorR_ = c[Campo::GorR].valor;
+    pb_ = c[Campo::PB].valor;
+    cmb_ = c[Campo::CMB].valor;
+    amb_ = c[Campo::AMB].valor;
+    geb_ = c[Campo::GEB].valor;
+    colesterol_ = c[Campo::Colesterol].valor;
+    hdl_ = c[Campo::HDL].valor;
+    ldl_ = c[Campo::LDL].valor;
+    trigli_ = c[Campo::Trigli].valor;
+    casteli1_ = c[Campo::Casteli1].valor;
+    casteli2_ = c[Campo::Casteli2].valor;
+
+    for (const Rotinas &r : kRotinas) {
+        const CelulasLinha &cl = c[r.campo];
+        if (r.aoMudar)
+            aoMudar(cl.valor, r.aoMudar);
+        if (r.aoSair)
+            aoSair(cl.valor, r.aoSair);
+        if (r.botao && cl.tabela)
+            connect(cl.tabela, &QAction::triggered, this, r.botao);
     }
+}
 
-    sexo_ = raiz->findChild<QComboBox *>(QStringLiteral("cboSexo"));
-    cor_ = raiz->findChild<QComboBox *>(QStringLiteral("cboCor"));
-    idade_ = campo("txtIdade1");
-    peso_ = campo("txtPeso1");
-    altura_ = campo("txtAltura1");
-    imc_ = campo("txtIMC1");
-    pt_ = campo("txtPT1");
-    pse_ = campo("txtPSE1");
-    gorP_ = campo("txtGorP1");
-    res_ = campo("txtRes1");
-    gorR_ = campo("txtGorR1");
-    pb_ = campo("txtPB1");
-    cmb_ = campo("txtCMB1");
-    amb_ = campo("txtAMB1");
-    geb_ = campo("txtGEB1");
-    colesterol_ = campo("txtColesterol1");
-    hdl_ = campo("txtHDL1");
-    ldl_ = campo("txtLDL1");
-    trigli_ = campo("txtTrigli1");
-    casteli1_ = campo("txtCasteli1_1");
-    casteli2_ = campo("txtCasteli2_1");
-
-    using A = AvaliacaoConsulta;
-    aoMudar(peso_, &A::txtPeso1Change);
-    aoSair(peso_, &A::txtPeso1Change);
-    aoMudar(altura_, &A::txtPeso1Change);
-    aoSair(altura_, &A::txtPeso1Change);
-    aoMudar(res_, &A::txtRes1Change);
-    aoSair(res_, &A::txtRes1Change);
-    aoMudar(pt_, &A::txtPT1Change);
-    aoSair(pt_, &A::txtPT1Exit);
-    aoMudar(pse_, &A::txtPT1Change);
-    aoSair(pse_, &A::txtPT1Change);
-    aoMudar(pb_, &A::txtPB1Change);
-    aoSair(pb_, &A::txtPB1Change);
-    aoMudar(cmb_, &A::txtCMB1Change);
-    aoSair(cmb_, &A::txtCMB1Exit);
-    aoMudar(imc_, &A::txtIMC1Exit);
-    aoSair(imc_, &A::txtIMC1Exit);
-    aoMudar(amb_, &A::txtAMB1Exit);
-    aoSair(amb_, &A::txtAMB1Exit);
-    aoMudar(campo("txtCA1"), &A::txtCA1Exit);
-    aoSair(campo("txtCA1"), &A::txtCA1Exit);
-
-    aoSair(campo("txtGlicemia1"), &A::txtGlicemia1Exit);
-    aoSair(campo("txtGlicemia1201"), &A::txtGlicemia1201Exit);
-    aoSair(campo("txtInsulina1"), &A::txtInsulina1Exit);
-    aoSair(colesterol_, &A::txtColesterol1Exit);
-    aoSair(hdl_, &A::txtHDL1Exit);
-    aoSair(ldl_, &A::txtLDL1Exit);
-    aoSair(trigli_, &A::txtTrigli1Exit);
-    aoSair(campo("txtTSH1"), &A::txtTSH1Exit);
-    aoSair(campo("txtT4L1"), &A::txtT4L1Exit);
-    aoSair(campo("txtAcido1"), &A::txtAcido1Exit);
-    aoSair(casteli1_, &A::txtCasteli1_1Exit);
-    aoSair(casteli2_, &A::txtCasteli2_1Exit);
-    aoSair(campo("txtFerritina1"), &A::txtFerritina1Exit);
-    aoSair(campo("txtHemoglobina1"), &A::txtHemoglobina1Exit);
-    aoSair(campo("txtHomocisteina1"), &A::txtHomocisteina1Exit);
-    aoSair(campo("txtPCR1"), &A::txtPCR1Exit);
-    aoMudar(colesterol_, &A::txtColesterol1Change);
-    aoMudar(hdl_, &A::txtColesterol1Change);
-    aoMudar(trigli_, &A::txtColesterol1Change);
-    aoMudar(ldl_, &A::txtLDL1Change);
-
-    instalarBotao("txtIMCN", &A::txtIMCNButtonClick);
-    instalarBotao("txtPTN", &A::txtPTNButtonClick);
-    instalarBotao("txtCMBN", &A::txtCMBNButtonClick);
-    instalarBotao("txtAMBN", &A::txtAMBNButtonClick);
-    instalarBotao("txtCAN", &A::txtCANButtonClick);
-    instalarBotao("txtGEBN", &A::txtGEBNButtonClick);
-    instalarBotao("txtPressaoN", &A::txtPressaoNButtonClick);
+void AvaliacaoConsulta::valorCarregado(Campo campo)
+{
+    if (!Ficha::linha(campo).classificacao)
+        return;
+    if (const Rotinas *r = rotinas(campo))
+        (this->*r->aoSair)();
 }
 
 // ---------------------------------------------------------------- plumbing
-
-QLineEdit *AvaliacaoConsulta::campo(const char *nome)
-{
-    auto *c = raiz_->findChild<QLineEdit *>(QLatin1String(nome));
-    if (!c)
-        qWarning("AvaliacaoConsulta: no cell named %s", nome);
-    return c;
-}
 
 QString AvaliacaoConsulta::texto(QLineEdit *c) const { return c ? c->text() : QString(); }
 
@@ -184,27 +165,9 @@ void AvaliacaoConsulta::aoSair(QLineEdit *c, void (AvaliacaoConsulta::*handler)(
         Entradas::aoSair(c, [this, handler] { (this->*handler)(); });
 }
 
-void AvaliacaoConsulta::instalarBotao(const char *referencia, void (AvaliacaoConsulta::*handler)())
-{
-    QLineEdit *c = campo(referencia);
-    if (!c)
-        return;
-    // The sheet carries the button: an action named after the field plus "Button".
-    const QString nome = QLatin1String(referencia) + QStringLiteral("Button");
-    QAction *acao = nullptr;
-    for (QAction *a : c->actions())
-        if (a->objectName() == nome)
-            acao = a;
-    if (!acao) {
-        qWarning("AvaliacaoConsulta: no button %s", qPrintable(nome));
-        return;
-    }
-    connect(acao, &QAction::triggered, this, handler);
-}
-
 void AvaliacaoConsulta::classificar(Linha linha)
 {
-    const LinhaClassificada &l = linhas_[int(linha)];
+    const LinhaClassificada &l = linhas_[std::size_t(linha)];
     const auto r = Avaliacao::classificar(linha, numero(l.valor), idade(), sexo());
     if (!r)
         return;

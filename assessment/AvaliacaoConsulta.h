@@ -5,25 +5,41 @@
 // reference text and lamp, the lipid indices and the buttons that open the
 // reference tables.
 //
-// The patient window constructs one with itself as the root; the cells,
-// reference fields, lamps, cboSexo and cboCor are found by objectName. The
-// object then follows the cells by itself (text changes and focus leaving a
-// cell), and the window calls the …Exit routines after it places stored
-// values into column 1. Emptying the sheet (reference texts and lamps
-// included) is the window's.
+// The sheet hands over its widgets row by row (CelulasFicha, indexed by the
+// sheet's rows). The object then follows the cells by itself (text changes
+// and focus leaving a cell), and the sheet calls valorCarregado after it
+// places a stored value into column 1. Emptying the sheet (reference texts
+// and lamps included) is the sheet's.
 
-#include <QHash>
+#include "ficha/Ficha.h"
+
 #include <QObject>
 #include <QPointer>
 
+#include <array>
 #include <functional>
 #include <optional>
 
+class QAction;
 class QComboBox;
 class QLineEdit;
 class QWidget;
 
-namespace Avaliacao { enum class Linha; }
+// The widgets of one row of the sheet that the assessment reads and writes.
+struct CelulasLinha {
+    QLineEdit *valor = nullptr;       // column 1
+    QLineEdit *referencia = nullptr;  // "Val. Normal"
+    QAction *tabela = nullptr;        // the reference-table button of that cell
+    QWidget *lampada = nullptr;
+};
+
+struct CelulasFicha {
+    std::array<CelulasLinha, Ficha::kNumeroCampos> linhas;
+    QComboBox *sexo = nullptr, *cor = nullptr;
+
+    CelulasLinha &operator[](Ficha::Campo c) { return linhas[std::size_t(c)]; }
+    const CelulasLinha &operator[](Ficha::Campo c) const { return linhas[std::size_t(c)]; }
+};
 
 class AvaliacaoConsulta : public QObject {
     Q_OBJECT
@@ -31,7 +47,11 @@ class AvaliacaoConsulta : public QObject {
 public:
     // `editandoConsulta` tells whether the consultation is being edited; the
     // lipid indices are derived only then.
-    AvaliacaoConsulta(QWidget *raiz, std::function<bool()> editandoConsulta);
+    AvaliacaoConsulta(QObject *pai, const CelulasFicha &celulas, std::function<bool()> editandoConsulta);
+
+    // After a stored value was placed into column 1: the routine of that
+    // row, so a reopened consultation shows its classifications.
+    void valorCarregado(Ficha::Campo campo);
 
 public Q_SLOTS:
     // Derived measurements.
@@ -83,7 +103,6 @@ private:
         QPointer<QWidget> lampada;
     };
 
-    QLineEdit *campo(const char *nome);
     QString texto(QLineEdit *campo) const;
     double numero(QLineEdit *campo) const;
     QString sexo() const;
@@ -94,12 +113,10 @@ private:
     void classificar(Avaliacao::Linha linha);
     void aoMudar(QLineEdit *campo, void (AvaliacaoConsulta::*handler)());
     void aoSair(QLineEdit *campo, void (AvaliacaoConsulta::*handler)());
-    void instalarBotao(const char *referencia, void (AvaliacaoConsulta::*handler)());
     void recalcularCasteli2();
 
-    QWidget *raiz_;
     std::function<bool()> editandoConsulta_;
-    QHash<int, LinhaClassificada> linhas_;  // by Avaliacao::Linha
+    std::array<LinhaClassificada, std::size_t(Avaliacao::Linha::PCR) + 1> linhas_;
 
     QPointer<QComboBox> sexo_, cor_;
     QPointer<QLineEdit> idade_, peso_, altura_, imc_, pt_, pse_, gorP_, res_, gorR_, pb_, cmb_, amb_, geb_;

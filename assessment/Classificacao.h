@@ -4,17 +4,13 @@
 // sex and age: the text of the "Val. Normal" column and whether the row's
 // lamp is lit. Pure: reads the reference tables, no widgets.
 
+#include "ficha/Classificadas.h"
+
 #include <QString>
 
 #include <optional>
 
 namespace Avaliacao {
-
-enum class Linha {
-    IMC, PT, CMB, AMB, CA,
-    Glicemia, Glicemia120, Insulina, Colesterol, HDL, LDL, Trigli, TSH, T4L, Acido,
-    Casteli1, Casteli2, Ferritina, Hemoglobina, Homocisteina, PCR
-};
 
 struct Referencia {
     QString texto;

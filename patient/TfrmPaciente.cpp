@@ -123,7 +123,7 @@ void TfrmPaciente::LigaEventos()
     // The numeric cells of column 1 check what was typed when they are left.
     for (auto *linhas : {&linhasA_, &linhasE_})
         for (const LinhaTela &l : *linhas)
-            if (l.def->entrada && !l.def->texto)
+            if (l.def->entrada() && l.def->formato == Ficha::Formato::Numero)
                 Entradas::aoSair(l.celulas[1], [this, c = l.celulas[1]] { txtIdade1Validate(c); });
 }
 

@@ -14,7 +14,7 @@
 // in a transaction of its own (Transacao()).
 
 #include "db/Database.h"
-#include "patient/Ficha.h"
+#include "ficha/Ficha.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -24,6 +24,7 @@
 #include <array>
 
 class AvaliacaoConsulta;
+class QAction;
 class GraficoIMC;
 class GraficoPeso;
 class GraficosPaciente;
@@ -77,6 +78,7 @@ private:
         QLabel *legenda;
         std::array<QLineEdit *, 5> celulas{};  // [1]..[4]; [0] unused
         QLineEdit *normal = nullptr;
+        QAction *tabela = nullptr;  // the reference-table button of the normal cell
         QLabel *lampada = nullptr;
     };
 
@@ -131,11 +133,10 @@ private:
     void txtIdade1Validate(QLineEdit *celula);
     bool txtAndamentoKeyDown(QKeyEvent *tecla);
     void FocaPorPagina(QWidget *focoPerfil);
-    QLineEdit *Celula(const char *radical, int coluna) const;
+    QLineEdit *Celula(Ficha::Campo campo, int coluna) const;
 
     // The clinical assessment of the sheet and the charts (TfrmPacienteAvaliacao.cpp).
     void LigaAvaliacao();
-    void ClassificaValorCarregado(const char *radical);
     void MostraGraficosPorIdade(int idadePaciente);
     void MontaGraficoIMC();
     void RedesenhaCurvas();

@@ -10,49 +10,21 @@
 #include "assessment/Graficos.h"
 
 #include <QComboBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 
 // The assessment follows the cells of column 1 by itself (their change and
-// exit events) and the buttons of the "Val. Normal" cells (txtIMCNButton,
-// txtPTNButton, ...). The lipid indices are derived only while the
-// consultation is edited.
+// exit events) and the buttons of the "Val. Normal" cells. The lipid indices
+// are derived only while the consultation is edited.
 void TfrmPaciente::LigaAvaliacao()
 {
-    avaliacao_ = new AvaliacaoConsulta(this, [this] { return editandoConsulta_; });
-}
-
-// After a stored value was placed into column 1: the routine of that row,
-// so a reopened consultation shows its classifications.
-void TfrmPaciente::ClassificaValorCarregado(const char *radical)
-{
-    using Rotina = void (AvaliacaoConsulta::*)();
-    static const QHash<QByteArray, Rotina> rotinas{
-        {"txtIMC", &AvaliacaoConsulta::txtIMC1Exit},
-        {"txtPT", &AvaliacaoConsulta::txtPT1Exit},
-        {"txtCMB", &AvaliacaoConsulta::txtCMB1Exit},
-        {"txtAMB", &AvaliacaoConsulta::txtAMB1Exit},
-        {"txtCA", &AvaliacaoConsulta::txtCA1Exit},
-        {"txtGlicemia", &AvaliacaoConsulta::txtGlicemia1Exit},
-        {"txtGlicemia120", &AvaliacaoConsulta::txtGlicemia1201Exit},
-        {"txtInsulina", &AvaliacaoConsulta::txtInsulina1Exit},
-        {"txtColesterol", &AvaliacaoConsulta::txtColesterol1Exit},
-        {"txtHDL", &AvaliacaoConsulta::txtHDL1Exit},
-        {"txtLDL", &AvaliacaoConsulta::txtLDL1Exit},
-        {"txtTrigli", &AvaliacaoConsulta::txtTrigli1Exit},
-        {"txtTSH", &AvaliacaoConsulta::txtTSH1Exit},
-        {"txtT4L", &AvaliacaoConsulta::txtT4L1Exit},
-        {"txtAcido", &AvaliacaoConsulta::txtAcido1Exit},
-        {"txtCasteli1_", &AvaliacaoConsulta::txtCasteli1_1Exit},
-        {"txtCasteli2_", &AvaliacaoConsulta::txtCasteli2_1Exit},
-        {"txtFerritina", &AvaliacaoConsulta::txtFerritina1Exit},
-        {"txtHemoglobina", &AvaliacaoConsulta::txtHemoglobina1Exit},
-        {"txtHomocisteina", &AvaliacaoConsulta::txtHomocisteina1Exit},
-        {"txtPCR", &AvaliacaoConsulta::txtPCR1Exit},
-    };
-    if (const auto r = rotinas.constFind(QByteArray(radical)); r != rotinas.cend())
-        (avaliacao_->*r.value())();
+    CelulasFicha celulas;
+    for (const auto *linhas : {&linhasA_, &linhasE_})
+        for (const LinhaTela &l : *linhas)
+            celulas[l.def->campo] = {l.celulas[1], l.normal, l.tabela, l.lampada};
+    celulas.sexo = cboSexo;
+    celulas.cor = cboCor;
+    avaliacao_ = new AvaliacaoConsulta(this, celulas, [this] { return editandoConsulta_; });
 }
 
 GraficosPaciente TfrmPaciente::Graficos() const
@@ -79,5 +51,5 @@ void TfrmPaciente::DefineTituloGraficos() { Graficos().definirLinhaTitulo(LinhaT
 
 QString TfrmPaciente::LinhaTituloGraficos() const
 {
-    return linhaTituloGrafico(lblDataA[1]->text(), Celula("txtPeso", 1)->text(), Celula("txtAltura", 1)->text());
+    return linhaTituloGrafico(lblDataA[1]->text(), Celula(Ficha::Campo::Peso, 1)->text(), Celula(Ficha::Campo::Altura, 1)->text());
 }

@@ -4,6 +4,7 @@
 
 #include "TfrmPaciente.h"
 
+#include "assessment/AvaliacaoConsulta.h"
 #include "common/Cores.h"
 #include "common/Formatos.h"
 #include "common/Mensagens.h"
@@ -22,26 +23,12 @@
 #include <QTabWidget>
 #include <QTextCursor>
 
-namespace {
-
-// A stored number as the sheet shows it: decimal comma, no grouping.
-QString textoDoBanco(const db::Field &campo, bool texto)
+QLineEdit *TfrmPaciente::Celula(Ficha::Campo campo, int coluna) const
 {
-    if (campo.isNull())
-        return {};
-    if (texto || campo.variant().typeId() == QMetaType::QString)
-        return campo.asString();
-    return Formatos::geral(campo.asDouble());
-}
-
-}  // namespace
-
-QLineEdit *TfrmPaciente::Celula(const char *radical, int coluna) const
-{
-    for (const auto *linhas : {&linhasA_, &linhasE_})
-        for (const LinhaTela &l : *linhas)
-            if (qstrcmp(l.def->radical, radical) == 0)
-                return l.celulas[coluna];
+    const auto &linhas = Ficha::linha(campo).grupo == Ficha::Grupo::Antropometria ? linhasA_ : linhasE_;
+    for (const LinhaTela &l : linhas)
+        if (l.def->campo == campo)
+            return l.celulas[coluna];
     return nullptr;
 }
 
@@ -82,10 +69,10 @@ void TfrmPaciente::PreencheColuna(int coluna, const db::Query &q)
     auto preencher = [&](const QVector<LinhaTela> &linhas) {
         for (const LinhaTela &l : linhas) {
             // Placing the value raises the cell's change handlers as typing would.
-            l.celulas[coluna]->setText(textoDoBanco(q.value(QLatin1String(l.def->coluna)), l.def->texto));
+            l.celulas[coluna]->setText(Ficha::texto(*l.def, q.value(QLatin1String(l.def->coluna))));
             l.celulas[coluna]->setCursorPosition(0);  // a long stored number shows its first digits
             if (atual)
-                ClassificaValorCarregado(l.def->radical);
+                avaliacao_->valorCarregado(l.def->campo);
         }
     };
 
@@ -129,7 +116,7 @@ void TfrmPaciente::MudaEstadoCamposConsulta(bool somenteLeitura)
     editandoConsulta_ = !somenteLeitura;
     for (const auto *linhas : {&linhasA_, &linhasE_})
         for (const LinhaTela &l : *linhas)
-            if (l.def->entrada)
+            if (l.def->entrada())
                 Cores::definirSomenteLeitura(l.celulas[1], somenteLeitura);
     Cores::definirSomenteLeitura(cboCardapio, somenteLeitura);
     Cores::definirSomenteLeitura(txtAndamento, somenteLeitura);
@@ -151,21 +138,18 @@ void TfrmPaciente::MudaEstadoCamposConsulta(bool somenteLeitura)
 void TfrmPaciente::ConfiguraCampoExtra()
 {
     const config::LinhaConfig cfg = config::ler(transacao_, config::Antropometria | config::Exames);
-    auto configurar = [&](const QVector<LinhaTela> &linhas, std::span<const bool> uso, std::span<const QString> nomes) {
-        for (const LinhaTela &l : linhas) {
-            if (!l.def->extra)
+    for (const auto *linhas : {&linhasA_, &linhasE_})
+        for (const LinhaTela &l : *linhas) {
+            if (l.def->tipo != Ficha::Tipo::Extra)
                 continue;
-            const bool emUso = uso[l.def->extra - 1];
-            l.legenda->setText(emUso ? nomes[l.def->extra - 1] : Ficha::legendaExtraPadrao(l.def->extra));
+            const bool emUso = Ficha::extraEmUso(*l.def, cfg);
+            l.legenda->setText(Ficha::legenda(*l.def, cfg));
             QPalette p = l.legenda->palette();
             p.setColor(QPalette::WindowText, emUso ? QColor(Qt::black) : Cores::prata);
             l.legenda->setPalette(p);
             for (int coluna = 4; coluna >= 1; --coluna)
                 l.celulas[coluna]->setEnabled(emUso);
         }
-    };
-    configurar(linhasA_, cfg.usoAntropometria, cfg.nomeAntropometria);
-    configurar(linhasE_, cfg.usoExames, cfg.nomeExames);
 }
 
 // ------------------------------------------------------------------ commands
@@ -196,7 +180,7 @@ void TfrmPaciente::btnNovaConsultaClick()
     }
     MudaEstadoCamposConsulta(false);
     pgcPaginas->setCurrentWidget(tabPerfil);
-    Celula("txtPeso", 1)->setFocus();
+    Celula(Ficha::Campo::Peso, 1)->setFocus();
 }
 
 void TfrmPaciente::InserirConsulta(const QDate &data)
@@ -253,7 +237,7 @@ void TfrmPaciente::btnAlterarConsultaClick()
         return;
     }
     MudaEstadoCamposConsulta(false);
-    FocaPorPagina(Celula("txtPeso", 1));
+    FocaPorPagina(Celula(Ficha::Campo::Peso, 1));
 }
 
 void TfrmPaciente::btnConfirmaConsultaClick()
@@ -268,24 +252,15 @@ void TfrmPaciente::btnConfirmaConsultaClick()
 
 void TfrmPaciente::AtualizaConsulta(int codigo)
 {
-    db::Query q(transacao_,
-                QStringLiteral("UPDATE CONSULTAS SET\n"
-                               "CON_IDA__ = :CON_IDA__, CON_PES__ = :CON_PES__, CON_EST__ = :CON_EST__, CON_IMC__ = :CON_IMC__,\n"
-                               "CON_PRE_T = :CON_PRE_T, CON_PRE_S = :CON_PRE_S, CON_GOR_P = :CON_GOR_P, CON_RES__ = :CON_RES__,\n"
-                               "CON_GOR_R = :CON_GOR_R, CON_PER_B = :CON_PER_B, CON_CMB__ = :CON_CMB__, CON_AMB__ = :CON_AMB__,\n"
-                               "CON_CIR_A = :CON_CIR_A, CON_GLI_J = :CON_GLI_J, CON_GLI_2 = :CON_GLI_2, CON_INS__ = :CON_INS__,\n"
-                               "CON_COL_T = :CON_COL_T, CON_HDL__ = :CON_HDL__, CON_LDL__ = :CON_LDL__, CON_TRI__ = :CON_TRI__,\n"
-                               "CON_CAS_1 = :CON_CAS_1, CON_CAS_2 = :CON_CAS_2, CON_TSH__ = :CON_TSH__, CON_T4L__ = :CON_T4L__,\n"
-                               "CON_ACI_U = :CON_ACI_U, CON_HEM__ = :CON_HEM__, CON_FER__ = :CON_FER__, CON_PCR__ = :CON_PCR__,\n"
-                               "CON_EX1_A = :CON_EX1_A, CON_EX2_A = :CON_EX2_A, CON_EX3_A = :CON_EX3_A, CON_EX4_A = :CON_EX4_A,\n"
-                               "CON_PRE_A = :CON_PRE_A, CON_GEB__ = :CON_GEB__, CON_EX1_E = :CON_EX1_E, CON_EX2_E = :CON_EX2_E,\n"
-                               "CON_EX3_E = :CON_EX3_E, CON_HOM__ = :CON_HOM__, CON_CAR__ = :CON_CAR__ WHERE CON_COD__ = :CON_COD__"));
+    QStringList atribuicoes;
+    for (const Ficha::Linha &l : Ficha::linhas())
+        atribuicoes << QStringLiteral("%1 = :%1").arg(QLatin1String(l.coluna));
+    atribuicoes << QStringLiteral("CON_CAR__ = :CON_CAR__");
+    db::Query q(transacao_, QStringLiteral("UPDATE CONSULTAS SET\n") + atribuicoes.join(QStringLiteral(",\n"))
+                                + QStringLiteral("\nWHERE CON_COD__ = :CON_COD__"));
     for (const auto *linhas : {&linhasA_, &linhasE_})
-        for (const LinhaTela &l : *linhas) {
-            const QString texto = l.celulas[1]->text();
-            // Empty or not a number is stored as 0.
-            q.bind(QLatin1String(l.def->coluna), l.def->texto ? QVariant(texto) : QVariant(Formatos::lerNumero(texto)));
-        }
+        for (const LinhaTela &l : *linhas)
+            q.bind(QLatin1String(l.def->coluna), Ficha::valorGravado(*l.def, l.celulas[1]->text()));
     q.bind(QStringLiteral("CON_CAR__"), cboCardapio->currentText());
     q.bind(QStringLiteral("CON_COD__"), codigo);
     q.exec();

@@ -429,13 +429,13 @@ QGroupBox *TfrmPaciente::MontaGrupoFicha(QWidget *pai, const QString &titulo, co
         const int y = kYPrimeiraLinha + i * kPassoLinha;
         QLineEdit *c = novaCelula(Ficha::celula(*linha.def, 1), kXColuna1, y, kLarguraCelula);
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (linha.def->texto) {
+        if (linha.def->formato == Ficha::Formato::Texto) {
             Entradas::maiusculas(c);
             c->setMaxLength(20);
         } else {
             Entradas::soNumero(c);
         }
-        if (!linha.def->entrada)
+        if (!linha.def->entrada())
             c->setFocusPolicy(Qt::ClickFocus);
         Cores::definirSomenteLeitura(c, true);
         linha.celulas[1] = c;
@@ -464,9 +464,9 @@ QGroupBox *TfrmPaciente::MontaGrupoFicha(QWidget *pai, const QString &titulo, co
             if (linha.def->normal == Ficha::Normal::Vazio)
                 n->setEnabled(false);
             if (linha.def->normal == Ficha::Normal::ComBotao) {
-                QAction *abrir = n->addAction(reticencias, QLineEdit::TrailingPosition);
-                abrir->setObjectName(Ficha::celulaNormal(*linha.def) + QStringLiteral("Button"));
-                abrir->setToolTip(QStringLiteral("Tabela de referência"));
+                linha.tabela = n->addAction(reticencias, QLineEdit::TrailingPosition);
+                linha.tabela->setObjectName(Ficha::celulaNormal(*linha.def) + QStringLiteral("Button"));
+                linha.tabela->setToolTip(QStringLiteral("Tabela de referência"));
             }
             linha.normal = n;
         }

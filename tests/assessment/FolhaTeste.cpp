@@ -2,6 +2,7 @@
 
 #include "assessment/AvaliacaoConsulta.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -12,33 +13,10 @@
 
 namespace {
 
-// Row stem, reference-field name and lamp name, as on the sheet.
-struct Linha {
-    const char *celula, *referencia, *lampada;
-};
-
-const Linha kLinhas[] = {
-    {"txtPeso1", "txtPesoN", "ledPeso"},          {"txtAltura1", "txtAlturaN", "ledAltura"},
-    {"txtIMC1", "txtIMCN", "ledIMC"},             {"txtPT1", "txtPTN", "ledPT"},
-    {"txtPSE1", "txtPSEN", "ledPSE"},             {"txtGorP1", "txtGorPN", "ledGorP"},
-    {"txtRes1", "txtResN", "ledRes"},             {"txtGorR1", "txtGorRN", "ledGorR"},
-    {"txtPB1", "txtPBN", "ledPB"},                {"txtCMB1", "txtCMBN", "ledCMB"},
-    {"txtAMB1", "txtAMBN", "ledAMB"},             {"txtCA1", "txtCAN", "ledCA"},
-    {"txtGEB1", "txtGEBN", "ledGEB"},             {"txtPressao1", "txtPressaoN", "ledPressao"},
-    {"txtGlicemia1", "txtGlicemiaN", "ledGlicemia"}, {"txtGlicemia1201", "txtGlicemia120N", "ledGlicemia120"},
-    {"txtInsulina1", "txtInsulinaN", "ledInsulina"}, {"txtColesterol1", "txtColesterolN", "ledColesterol"},
-    {"txtHDL1", "txtHDLN", "ledHDL"},             {"txtLDL1", "txtLDLN", "ledLDL"},
-    {"txtTrigli1", "txtTrigliN", "ledTrigli"},    {"txtTSH1", "txtTSHN", "ledTSH"},
-    {"txtT4L1", "txtT4LN", "ledT4L"},             {"txtAcido1", "txtAcidoN", "ledAcido"},
-    {"txtCasteli1_1", "txtCasteli1_N", "ledCasteli1"}, {"txtCasteli2_1", "txtCasteli2_N", "ledCasteli2"},
-    {"txtFerritina1", "txtFerritinaN", "ledFerritina"}, {"txtHemoglobina1", "txtHemoglobinaN", "ledHemoglobina"},
-    {"txtHomocisteina1", "txtHomocisteinaN", "ledHomocisteina"}, {"txtPCR1", "txtPCRN", "ledPCR"},
-};
-
-QLineEdit *novaCelula(QWidget *pai, const char *nome)
+QLineEdit *novaCelula(QWidget *pai, const QString &nome)
 {
     auto *c = new QLineEdit(pai);
-    c->setObjectName(QLatin1String(nome));
+    c->setObjectName(nome);
     return c;
 }
 
@@ -47,34 +25,43 @@ QLineEdit *novaCelula(QWidget *pai, const char *nome)
 FolhaTeste::FolhaTeste()
 {
     auto *grade = new QGridLayout(this);
-    auto *sexo = new QComboBox(this);
-    sexo->setObjectName(QStringLiteral("cboSexo"));
-    sexo->setEditable(true);
-    sexo->addItems({QStringLiteral("M"), QStringLiteral("F")});
-    auto *cor = new QComboBox(this);
-    cor->setObjectName(QStringLiteral("cboCor"));
-    cor->setEditable(true);
-    cor->addItems({QStringLiteral("BRANCO"), QStringLiteral("NEGRO")});
-    grade->addWidget(sexo, 0, 0);
-    grade->addWidget(cor, 0, 1);
-    grade->addWidget(novaCelula(this, "txtIdade1"), 0, 2);
-    int linha = 1;
-    for (const Linha &l : kLinhas) {
-        grade->addWidget(novaCelula(this, l.celula), linha, 0);
-        auto *referencia = novaCelula(this, l.referencia);
-        referencia->setReadOnly(true);
-        referencia->addAction(QIcon(), QLineEdit::TrailingPosition)
-            ->setObjectName(QLatin1String(l.referencia) + QStringLiteral("Button"));
-        grade->addWidget(referencia, linha, 1);
-        auto *lampada = new QFrame(this);
-        lampada->setObjectName(QLatin1String(l.lampada));
-        lampada->setFixedSize(10, 10);
-        lampada->setStyleSheet(QStringLiteral("background: yellow"));
-        lampada->hide();
-        grade->addWidget(lampada, linha, 2);
-        ++linha;
+    CelulasFicha celulas;
+    celulas.sexo = new QComboBox(this);
+    celulas.sexo->setObjectName(QStringLiteral("cboSexo"));
+    celulas.sexo->setEditable(true);
+    celulas.sexo->addItems({QStringLiteral("M"), QStringLiteral("F")});
+    celulas.cor = new QComboBox(this);
+    celulas.cor->setObjectName(QStringLiteral("cboCor"));
+    celulas.cor->setEditable(true);
+    celulas.cor->addItems({QStringLiteral("BRANCO"), QStringLiteral("NEGRO")});
+    grade->addWidget(celulas.sexo, 0, 0);
+    grade->addWidget(celulas.cor, 0, 1);
+    int y = 1;
+    for (const Ficha::Linha &l : Ficha::linhas()) {
+        CelulasLinha &c = celulas[l.campo];
+        c.valor = novaCelula(this, Ficha::celula(l, 1));
+        grade->addWidget(c.valor, y, 0);
+        if (l.normal != Ficha::Normal::Nenhum) {
+            c.referencia = novaCelula(this, Ficha::celulaNormal(l));
+            c.referencia->setReadOnly(true);
+            if (l.normal == Ficha::Normal::ComBotao) {
+                c.tabela = c.referencia->addAction(QIcon(), QLineEdit::TrailingPosition);
+                c.tabela->setObjectName(Ficha::celulaNormal(l) + QStringLiteral("Button"));
+            }
+            grade->addWidget(c.referencia, y, 1);
+        }
+        if (l.lampada) {
+            auto *lampada = new QFrame(this);
+            lampada->setObjectName(QLatin1String(l.lampada));
+            lampada->setFixedSize(10, 10);
+            lampada->setStyleSheet(QStringLiteral("background: yellow"));
+            lampada->hide();
+            grade->addWidget(lampada, y, 2);
+            c.lampada = lampada;
+        }
+        ++y;
     }
-    avaliacao = new AvaliacaoConsulta(this, [this] { return editandoConsulta; });
+    avaliacao = new AvaliacaoConsulta(this, celulas, [this] { return editandoConsulta; });
 }
 
 QLineEdit *FolhaTeste::campo(const QString &nome) const

@@ -1,8 +1,9 @@
 #pragma once
 
-// A stand-in for the consultation sheet of the patient window: the same
-// objectNames (column-1 cells, reference fields, lamps, sex and colour),
-// with the assessment attached as the patient window attaches it.
+// A stand-in for the consultation sheet of the patient window, built from
+// the same table of rows: the same objectNames (column-1 cells, reference
+// fields, lamps, sex and colour), with the assessment attached as the
+// patient window attaches it.
 
 #include <QWidget>
 
@@ -11,7 +12,7 @@ class QLineEdit;
 
 class FolhaTeste : public QWidget {
 public:
-    // The reference fields carry their buttons, as the patient window's do.
+    // The reference fields carry their buttons where the sheet's do.
     FolhaTeste();
 
     QLineEdit *campo(const QString &nome) const;

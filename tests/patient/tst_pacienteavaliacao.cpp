@@ -25,6 +25,7 @@ private Q_SLOTS:
     void digitarPesoEAlturaNaNovaConsulta();
     void confirmarGravaOsValoresDerivados();
     void consultaGuardadaMostraSuasClassificacoes();
+    void todaLinhaClassificadaDaTabelaEClassificada();
     void graficosPelaIdadeComOsPontosDoPaciente_data();
     void graficosPelaIdadeComOsPontosDoPaciente();
     void curvasSeguemOSexoEAAtivacao();
@@ -180,6 +181,30 @@ void TstPacienteAvaliacao::confirmarGravaOsValoresDerivados()
     QCOMPARE(campo(janela, "txtLDL1")->text(), QStringLiteral("125"));
     QVERIFY(acesa(janela, "ledLDL"));
     QCOMPARE(campo(janela, "txtCMBN")->text(), QStringLiteral("< 221"));
+}
+
+// Every classified row of the sheet's table, through the real window: its
+// cells exist under the table's names and reopening a stored value writes
+// the row's reference text.
+void TstPacienteAvaliacao::todaLinhaClassificadaDaTabelaEClassificada()
+{
+    Ambiente a;
+    inserirPaciente(a.banco(), 1, "BIA", QDate(1984, 1, 20), "M");
+    QVariantMap valores;
+    for (const Ficha::Linha &l : Ficha::linhas())
+        if (l.classificacao)
+            valores.insert(QLatin1String(l.coluna), 1);
+    inserirConsultaCom(a.banco(), 1, 1, QDate(2024, 4, 2), 40, valores);
+
+    TfrmPaciente janela;
+    janela.SelecionarPaciente(1);
+    for (const Ficha::Linha &l : Ficha::linhas()) {
+        if (!l.classificacao)
+            continue;
+        QCOMPARE(campo(janela, Ficha::celula(l, 1))->text(), QStringLiteral("1"));
+        QVERIFY2(!campo(janela, Ficha::celulaNormal(l))->text().isEmpty(), l.radical);
+        QVERIFY(controle<QWidget>(janela, QLatin1String(l.lampada)));
+    }
 }
 
 void TstPacienteAvaliacao::consultaGuardadaMostraSuasClassificacoes()
