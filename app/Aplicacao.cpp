@@ -4,9 +4,13 @@
 #include "TraducoesQt.h"
 #include "common/Mensagens.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QLocale>
+#include <QStandardPaths>
 #include <exception>
+#include <unistd.h>
 
 Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -31,4 +35,13 @@ bool Aplicacao::notify(QObject *receptor, QEvent *evento)
         Mensagens::erro(QString::fromUtf8(e.what()));
     }
     return false;
+}
+
+void Aplicacao::prepararTravasDoFirebird()
+{
+    if (geteuid() == 0 || qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
+        return;
+    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/varimeta-firebird");
+    QDir().mkpath(pasta);
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(pasta));
 }

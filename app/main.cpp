@@ -1,49 +1,16 @@
 #include "Aplicacao.h"
+#include "LinhaComando.h"
 #include "TfrmMenu.h"
-#include "common/Registro.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QScreen>
-#include <QFile>
-#include <QStandardPaths>
-#include <cstring>
-#include <unistd.h>
-
-namespace {
-
-// Installation: records the program folder and, when no database is set
-// yet, the DADOS.FDB of that folder (opened by the embedded engine).
-int instalar(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    QString pasta = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
-    pasta = QDir::toNativeSeparators(pasta + QLatin1Char('/'));
-    Registro::gravarCaminhoVM(pasta);
-    if (Registro::caminhoBD().isEmpty())
-        Registro::gravarCaminhoBD(pasta + QStringLiteral("DADOS.FDB"));
-    return 0;
-}
-
-// The embedded engine keeps its lock files in a shared folder that only
-// root may own; an ordinary user gets a folder of its own.
-void prepararTravasDoFirebird()
-{
-    if (geteuid() == 0 || qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
-        return;
-    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/varimeta-firebird");
-    QDir().mkpath(pasta);
-    qputenv("FIREBIRD_LOCK", QFile::encodeName(pasta));
-}
-
-}  // namespace
+#include <optional>
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "--instalar") == 0)
-        return instalar(argc, argv);
+    if (const std::optional<int> codigo = LinhaComando::executar(argc, argv))
+        return *codigo;
 
-    prepararTravasDoFirebird();
+    Aplicacao::prepararTravasDoFirebird();
     Aplicacao app(argc, argv);
     TfrmMenu menu;
     if (!menu.FormCreate())
