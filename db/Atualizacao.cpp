@@ -49,7 +49,7 @@ int atualizarEsquema(Database &banco)
                                      "marcado como somente leitura e se há permissão para alterá-lo, e abra o "
                                      "programa de novo.\n\n%2")
                           .arg(banco.name(), e.message()),
-                      e.code());
+                      e.codes());
     }
     return feitos;
 }

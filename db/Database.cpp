@@ -1,11 +1,16 @@
 #include "Database.h"
+#include "ErrosServidor.h"
 
 #include <firebird/Interface.h>
 #include <ibase.h>
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstring>
+#include <limits>
+#include <mutex>
 
 namespace db {
 
@@ -28,9 +33,16 @@ DbError errorFrom(IStatus *status)
 {
     char buffer[2048];
     master()->getUtilInterface()->formatStatus(buffer, sizeof buffer, status);
-    const intptr_t *errors = status->getErrors();
-    const long long code = (errors && errors[0] == isc_arg_gds) ? errors[1] : 0;
-    return DbError(QString::fromUtf8(buffer).trimmed(), code);
+    std::vector<long long> codes;
+    // The vector is a list of (kind, value) pairs ended by isc_arg_end; a
+    // Windows or Unix error code and the strings only carry detail.
+    for (const intptr_t *e = status->getErrors(); e && *e != isc_arg_end; e += 2) {
+        if (e[0] == isc_arg_gds)
+            codes.push_back(e[1]);
+        else if (e[0] == isc_arg_cstring)
+            ++e;  // length, then the string: one slot more
+    }
+    return DbError(QString::fromUtf8(buffer).trimmed(), std::move(codes));
 }
 
 // Runs a client call, turning the client's exception into ours.
@@ -54,6 +66,33 @@ auto guarded(F &&f) -> decltype(f(std::declval<ThrowStatusWrapper &>()))
     }
 }
 
+// The client's answer to SIGINT and SIGTERM is to shut every attachment down
+// and leave the process running. The handlers the program had before an
+// attach are put back after it; a signal that arrives during the attach
+// reaches them through the client's chain, and the client's own shutdown is
+// refused.
+int refuseSignalShutdown(const int reason, const int, void *) { return reason == fb_shutrsn_signal ? 1 : 0; }
+
+class ProgramSignalHandlers {
+public:
+    ProgramSignalHandlers()
+    {
+        static std::once_flag registered;
+        std::call_once(registered, [] { fb_shutdown_callback(nullptr, refuseSignalShutdown, fb_shut_confirmation, nullptr); });
+        sigaction(SIGINT, nullptr, &int_);
+        sigaction(SIGTERM, nullptr, &term_);
+    }
+    ~ProgramSignalHandlers()
+    {
+        sigaction(SIGINT, &int_, nullptr);
+        sigaction(SIGTERM, &term_, nullptr);
+    }
+
+private:
+    struct sigaction int_ {};
+    struct sigaction term_ {};
+};
+
 int bytesPerChar(unsigned charset)
 {
     switch (charset) {
@@ -67,14 +106,16 @@ int bytesPerChar(unsigned charset)
 
 // ---------------------------------------------------------------- DbError
 
-DbError::DbError(const QString &message, long long code)
-    : std::runtime_error(message.toStdString()), message_(message), code_(code)
+DbError::DbError(const QString &message, std::vector<long long> codes)
+    : std::runtime_error(userText(codes, message).toStdString()), message_(message), codes_(std::move(codes))
 {
 }
 
+bool DbError::hasCode(long long code) const { return std::find(codes_.begin(), codes_.end(), code) != codes_.end(); }
+
 bool DbError::isLockConflict() const
 {
-    return code_ == isc_lock_conflict || code_ == isc_update_conflict || code_ == isc_deadlock
+    return hasCode(isc_lock_conflict) || hasCode(isc_update_conflict) || hasCode(isc_deadlock)
            || message_.contains(QLatin1String("lock conflict"), Qt::CaseInsensitive)
            || message_.contains(QLatin1String("update conflicts"), Qt::CaseInsensitive);
 }
@@ -102,9 +143,10 @@ Database::~Database()
         ctx_->provider->release();
 }
 
-void Database::connect(const QString &name, const QString &user, const QString &password)
+void Database::connect(const QString &name, const QString &user, const QString &password, int timeoutSeconds)
 {
     disconnect();
+    const ProgramSignalHandlers handlers;
     const QByteArray file = name.toUtf8();
     const QByteArray u = user.toUtf8();
     const QByteArray p = password.toUtf8();
@@ -114,6 +156,7 @@ void Database::connect(const QString &name, const QString &user, const QString &
         dpb->insertString(&st, isc_dpb_password, p.constData());
         dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
         dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
+        dpb->insertInt(&st, isc_dpb_connect_timeout, timeoutSeconds);
         IAttachment *att = nullptr;
         try {
             att = ctx_->provider->attachDatabase(&st, file.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
@@ -134,6 +177,26 @@ void Database::disconnect()
 {
     if (!ctx_->att)
         return;
+    rollbackAll();
+    try {
+        guarded([&](ThrowStatusWrapper &st) { ctx_->att->detach(&st); });
+    } catch (const DbError &) {
+        ctx_->att->release();
+    }
+    ctx_->att = nullptr;
+}
+
+void Database::shutdownForExit()
+{
+    if (!ctx_->att)
+        return;
+    rollbackAll();
+    fb_shutdown(5000, 1);
+    ctx_->att = nullptr;
+}
+
+void Database::rollbackAll()
+{
     for (Transaction *t : transactions_) {
         t->closeQueries();
         for (Query *q : t->queries_)
@@ -146,12 +209,6 @@ void Database::disconnect()
             }
         }
     }
-    try {
-        guarded([&](ThrowStatusWrapper &st) { ctx_->att->detach(&st); });
-    } catch (const DbError &) {
-        ctx_->att->release();
-    }
-    ctx_->att = nullptr;
 }
 
 // ---------------------------------------------------------------- Transaction
@@ -554,6 +611,18 @@ void Query::open()
                     texts[i] = QString::number(v.toDouble(), 'g', 17).toUtf8();
                 else
                     texts[i] = v.toString().toUtf8();
+                // The message carries a text's length in 16 bits: a longer
+                // text would reach the server cut to what wraps around.
+                if (texts[i].size() > std::numeric_limits<unsigned short>::max()) {
+                    b->release();
+                    throw DbError(QStringLiteral("O texto informado é longo demais para o banco de dados (%L1 "
+                                                 "caracteres). Encurte-o e tente novamente.\n\nDetalhe: parâmetro %2, "
+                                                 "%L3 bytes; o limite é de %L4.")
+                                      .arg(v.toString().size())
+                                      .arg(paramOrder_.value(int(i)))
+                                      .arg(texts[i].size())
+                                      .arg(std::numeric_limits<unsigned short>::max()));
+                }
                 b->setType(&st, i, SQL_VARYING + 1);
                 b->setLength(&st, i, static_cast<unsigned>(std::max<qsizetype>(1, texts[i].size())));
                 b->setCharSet(&st, i, 4);

@@ -19,19 +19,21 @@
 
 namespace db {
 
-// A statement or connection the server refused; carries the server's text.
+// A statement or connection the server refused. what() is the text for the
+// user (see ErrosServidor.h); message() is the server's own text.
 class DbError : public std::runtime_error {
 public:
-    DbError(const QString &message, long long code = 0);
+    explicit DbError(const QString &message, std::vector<long long> codes = {});
     QString message() const { return message_; }
-    // Firebird error code of the first status vector entry (isc_…), 0 if none.
-    long long code() const { return code_; }
+    // The server's error codes (isc_…), in the order it gave them.
+    const std::vector<long long> &codes() const { return codes_; }
+    bool hasCode(long long code) const;
     // True for update conflicts caused by another transaction holding the row.
     bool isLockConflict() const;
 
 private:
     QString message_;
-    long long code_;
+    std::vector<long long> codes_;
 };
 
 struct TransactionParams {
@@ -56,13 +58,27 @@ public:
 
     static inline const char *kUser = "SYSDBA";
     static inline const char *kPassword = "qorbelvin";
+    // How long a server may take to answer an attach (the client's own
+    // default is three minutes).
+    static constexpr int kConnectTimeoutSeconds = 15;
 
     // Attaches to `name` (a plain path opens the file with the embedded engine,
     // "host:path" goes through a server). Throws DbError.
-    void connect(const QString &name, const QString &user = kUser, const QString &password = kPassword);
+    // The client installs SIGINT and SIGTERM handlers of its own at its first
+    // attach, which shut every attachment down and leave the program running
+    // without a connection; the program's handlers (or the default, ending
+    // it) are put back once it has attached.
+    void connect(const QString &name, const QString &user = kUser, const QString &password = kPassword,
+                 int timeoutSeconds = kConnectTimeoutSeconds);
     // Forced close: closes every open statement and rolls back every open
     // transaction of every window, then detaches.
     void disconnect();
+    // For a program about to end on a signal: rolls back every open
+    // transaction, then closes the attachment through the client's own
+    // shutdown, after which the client is not to be used again. (Once a
+    // signal has reached the process, a plain detach can hang in the
+    // embedded engine.)
+    void shutdownForExit();
     bool isConnected() const;
     QString name() const { return name_; }
 
@@ -74,6 +90,7 @@ private:
     friend class Transaction;
     friend class Query;
     FbContext &ctx() const { return *ctx_; }
+    void rollbackAll();
 
     std::unique_ptr<FbContext> ctx_;
     QString name_;

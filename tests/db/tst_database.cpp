@@ -3,7 +3,13 @@
 
 #include "Fixture.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace db;
 
@@ -23,6 +29,8 @@ private Q_SLOTS:
     void noWaitTransactionsConflictAtOnce();
     void forcedCloseRollsBackEveryOpenTransaction();
     void missingFileIsAClearError();
+    void silentServerEndsAtTheConnectTimeout();
+    void overlongTextIsRefusedNeverWrapped();
 };
 
 void TstDatabase::namedParametersBecomePositional_data()
@@ -256,6 +264,50 @@ void TstDatabase::missingFileIsAClearError()
         QVERIFY2(e.message().contains("/nao/existe/DADOS.FDB"), qPrintable(e.message()));
     }
     QVERIFY(!banco.isConnected());
+}
+
+void TstDatabase::silentServerEndsAtTheConnectTimeout()
+{
+    // A port that takes the connection (the kernel's backlog) and never answers.
+    const int escuta = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QCOMPARE(::bind(escuta, reinterpret_cast<sockaddr *>(&endereco), sizeof endereco), 0);
+    QCOMPARE(::listen(escuta, 4), 0);
+    socklen_t tamanho = sizeof endereco;
+    ::getsockname(escuta, reinterpret_cast<sockaddr *>(&endereco), &tamanho);
+
+    Database banco;
+    QElapsedTimer relogio;
+    relogio.start();
+    QVERIFY_THROWS_EXCEPTION(DbError, banco.connect(QStringLiteral("127.0.0.1/%1:/dados/DADOS.FDB").arg(ntohs(endereco.sin_port)),
+                                                   Database::kUser, Database::kPassword, 2));
+    // Without a timeout of its own the client waits three minutes.
+    QVERIFY2(relogio.elapsed() < 60000, qPrintable(QString::number(relogio.elapsed())));
+    QVERIFY(!banco.isConnected());
+    ::close(escuta);
+}
+
+void TstDatabase::overlongTextIsRefusedNeverWrapped()
+{
+    vmtest::BancoTeste b;
+    Database banco;
+    banco.connect(b.caminho());
+    vmtest::executar(banco, "INSERT INTO PACIENTES (PAC_COD__, PAC_INC__, PAC_NOM__, PAC_SEX__, PAC_COR__) "
+                            "VALUES (1, CURRENT_DATE, 'ANA', 'F', 'BRANCO')");
+    // 65,546 bytes: a 16-bit length would say 10.
+    const QString longo(65546, QLatin1Char('X'));
+    try {
+        vmtest::executar(banco, "UPDATE PACIENTES SET PAC_NOM__ = :N WHERE PAC_COD__ = 1", {{"N", longo}});
+        QFAIL("an overlong text was sent");
+    } catch (const DbError &e) {
+        QVERIFY2(QString::fromUtf8(e.what()).startsWith("O texto informado é longo demais"), e.what());
+    }
+    QCOMPARE(vmtest::consultar(banco, "SELECT PAC_NOM__ FROM PACIENTES").asString(), QStringLiteral("ANA"));
+    // A memo takes the same text whole.
+    vmtest::executar(banco, "UPDATE PACIENTES SET PAC_OBS__ = :N WHERE PAC_COD__ = 1", {{"N", longo}});
+    QCOMPARE(vmtest::consultar(banco, "SELECT PAC_OBS__ FROM PACIENTES").asString(), longo);
 }
 
 QTEST_GUILESS_MAIN(TstDatabase)
