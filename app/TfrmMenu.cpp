@@ -1,6 +1,7 @@
 #include "TfrmMenu.h"
 
 #include "Decoracao.h"
+#include "JanelaConexao.h"
 #include "JanelasMenu.h"
 #include "Navegador.h"
 #include "TfrmNews.h"
@@ -274,25 +275,31 @@ bool TfrmMenu::FormCreate()
 
 bool TfrmMenu::conectar()
 {
-    const QString caminho = Registro::caminhoBD();
-    try {
-        banco_.connect(caminho);
-        BancoDeDadosAfterConnect();
+    const QString configurado = Registro::caminhoBD();
+    const QString alternativo = CaminhoAlternativo(PastaPrograma());
+    QStringList tentativas;
+    const auto tentar = [&](const QString &caminho) {
+        try {
+            conectarMostrandoJanela(banco_, caminho, this);
+            BancoDeDadosAfterConnect();
+            return true;
+        } catch (const std::exception &e) {
+            tentativas << (caminho.isEmpty() ? QStringLiteral("(nenhum local configurado)") : caminho)
+                              + QStringLiteral("\n") + QString::fromUtf8(e.what());
+            return false;
+        }
+    };
+    if (tentar(configurado))
         return true;
-    } catch (const std::exception &) {
-        // Any failure leads to the fallback below.
-    }
-
-    Registro::gravarCaminhoBD(CaminhoAlternativo(PastaPrograma()));
-    try {
-        banco_.connect(Registro::caminhoBD());
-        BancoDeDadosAfterConnect();
-    } catch (const std::exception &e) {
-        Mensagens::erro(QStringLiteral("Não foi possível abrir o banco de dados em ")
-                        + Registro::caminhoBD() + QStringLiteral(".\n\n")
-                        + QString::fromUtf8(e.what()));
+    // The fallback is recorded only once it works: a setting that failed once
+    // (a server briefly down, the file held by another program) may work at
+    // the next start, and a loopback form that cannot work must not replace it.
+    if (alternativo == configurado || !tentar(alternativo)) {
+        Mensagens::erro(QStringLiteral("Não foi possível abrir o banco de dados. Locais tentados:\n\n")
+                        + tentativas.join(QStringLiteral("\n\n")));
         return false;
     }
+    Registro::gravarCaminhoBD(alternativo);
     Mensagens::atencao(QStringLiteral("ATENÇÃO, o sistema foi configurado para acesar os dados em ")
                        + Registro::caminhoBD()
                        + QStringLiteral(". Caso esse não seja o caminho correto para o banco de dados verifique sua "
@@ -423,6 +430,13 @@ void TfrmMenu::btnAgendarClick()
 
 bool TfrmMenu::eventFilter(QObject *obj, QEvent *evento)
 {
+    // The search box, where the focus usually is, would take Ctrl+A as
+    // "select all"; refusing it the key lets the command strip's shortcut run.
+    if (evento->type() == QEvent::ShortcutOverride && obj == txtBusca
+        && static_cast<QKeyEvent *>(evento)->matches(QKeySequence::SelectAll)) {
+        evento->ignore();
+        return true;
+    }
     if (evento->type() == QEvent::KeyPress) {
         auto *tecla = static_cast<QKeyEvent *>(evento);
         const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;

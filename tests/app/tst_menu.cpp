@@ -16,7 +16,13 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QtTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,7 +64,10 @@ private Q_SLOTS:
 
     void withoutKeyFallsBackToTheLoopbackServer();
     void validKeyConnectsWithoutWarning();
+    void unreachableFallbackIsReportedAndEnds_data();
     void unreachableFallbackIsReportedAndEnds();
+    void connectingSaysWhereWhileTheServerKeepsSilent();
+    void ctrlAOpensHelpFromTheSearchBox();
     void olderDatabaseIsBroughtUpToDateAtStart();
     void unalterableOlderDatabaseEndsTheStart();
     void screenCheck_data();
@@ -136,22 +145,85 @@ void TstMenu::validKeyConnectsWithoutWarning()
     QCOMPARE(menu.DataAtual().date(), QDate::currentDate());
 }
 
+void TstMenu::unreachableFallbackIsReportedAndEnds_data()
+{
+    QTest::addColumn<QString>("configurado");
+    QTest::newRow("a location that fails") << QStringLiteral("/nao/existe/DADOS.FDB");
+    QTest::newRow("no location at all") << QString();
+}
+
 void TstMenu::unreachableFallbackIsReportedAndEnds()
 {
+    QFETCH(QString, configurado);
     QTemporaryDir vazia;
     TfrmMenu::definirPastaPrograma(vazia.path() + QLatin1Char('/'));
-    Registro::gravarCaminhoBD(QStringLiteral("/nao/existe/DADOS.FDB"));
+    if (!configurado.isEmpty())
+        Registro::gravarCaminhoBD(configurado);
     TfrmMenu menu;
     QVERIFY(!menu.FormCreate());
     QCOMPARE(respostas_->mensagens().size(), 1);
     QCOMPARE(respostas_->mensagens()[0].tipo, Mensagens::Tipo::Erro);
-    // The server's own text follows the location that could not be reached.
-    QVERIFY2(respostas_->ultima().startsWith(QStringLiteral("Não foi possível abrir o banco de dados em 127.0.0.1:")),
-             qPrintable(respostas_->ultima()));
-    QVERIFY(respostas_->ultima().count(QLatin1Char('\n')) >= 2);
+    // Both locations tried, each with the server's own text.
+    const QString texto = respostas_->ultima();
+    QVERIFY2(texto.startsWith(QStringLiteral("Não foi possível abrir o banco de dados. Locais tentados:\n\n")
+                              + (configurado.isEmpty() ? QStringLiteral("(nenhum local configurado)") : configurado) + '\n'),
+             qPrintable(texto));
+    QVERIFY2(texto.contains(QStringLiteral("\n\n") + TfrmMenu::CaminhoAlternativo(vazia.path()) + '\n'), qPrintable(texto));
     QVERIFY(!menu.banco().isConnected());
-    // The registry keeps the fallback value from then on.
-    QVERIFY(caminhoBD().startsWith(QStringLiteral("127.0.0.1:")));
+    // The setting stays as it was, for the next start to try again.
+    QCOMPARE(caminhoBD(), configurado);
+}
+
+void TstMenu::connectingSaysWhereWhileTheServerKeepsSilent()
+{
+    // A server that takes the connection and says nothing until it drops it.
+    const int escuta = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QCOMPARE(::bind(escuta, reinterpret_cast<sockaddr *>(&endereco), sizeof endereco), 0);
+    QCOMPARE(::listen(escuta, 4), 0);
+    socklen_t tamanho = sizeof endereco;
+    ::getsockname(escuta, reinterpret_cast<sockaddr *>(&endereco), &tamanho);
+    const QString lento = QStringLiteral("127.0.0.1/%1:/dados/DADOS.FDB").arg(ntohs(endereco.sin_port));
+    Registro::gravarCaminhoBD(lento);
+    QTemporaryDir vazia;
+    TfrmMenu::definirPastaPrograma(vazia.path() + QLatin1Char('/'));
+
+    QString visto;
+    QTimer::singleShot(1500, [&] {
+        for (QWidget *w : QApplication::allWidgets())
+            if (w->objectName() == "frmConectando" && w->isVisible())
+                visto = w->findChild<QLabel *>("lblConectando")->text();
+        ::close(escuta);
+    });
+    TfrmMenu menu;
+    QVERIFY(!menu.FormCreate());
+    QVERIFY2(visto.contains(lento), qPrintable(visto));
+    QCOMPARE(caminhoBD(), lento);
+}
+
+void TstMenu::ctrlAOpensHelpFromTheSearchBox()
+{
+    Registro::gravarCaminhoBD(banco_->caminho());
+    UrlsAbertas urls;
+    QDesktopServices::setUrlHandler("file", &urls, "abrir");
+    QDir(banco_->pasta()).mkpath("HELP");
+    QFile indice(banco_->pasta() + "/HELP/INDEX.HTML");
+    QVERIFY(indice.open(QIODevice::WriteOnly));
+    indice.close();
+    TfrmMenu menu;
+    QVERIFY(menu.FormCreate());
+    menu.show();
+    QApplication::setActiveWindow(&menu);
+    auto *busca = menu.findChild<QLineEdit *>("txtBusca");
+    busca->setFocus();
+    QTest::keyClicks(busca, "MA");
+    QTest::keyClick(busca, Qt::Key_A, Qt::ControlModifier);
+    QDesktopServices::unsetUrlHandler("file");
+    QCOMPARE(urls.urls.size(), 1);
+    QVERIFY(urls.urls[0].toLocalFile().endsWith("HELP/INDEX.HTML"));
+    QVERIFY(!busca->hasSelectedText());
 }
 
 void TstMenu::screenCheck_data()
