@@ -8,26 +8,17 @@
 #include "settings/TfrmBackup.h"
 #include "settings/TfrmConfig.h"
 
-namespace {
-
-void emBreve(QWidget *pai)
+void AbrirJanelaPaciente(QWidget *pai, db::Database &banco, int codigo, const QString &nome)
 {
-    Mensagens::informacao(QStringLiteral("Esta função estará disponível em uma próxima versão do Varimeta."), pai);
-}
-
-}  // namespace
-
-void AbrirJanelaPaciente(QWidget *pai, int codigo, const QString &nome)
-{
-    TfrmPaciente janela(pai);
+    TfrmPaciente janela(banco, pai);
     janela.SelecionarPaciente(codigo);
     janela.setWindowTitle(nome);
     Modal::executar(janela);
 }
 
-void IncluirNovoPaciente(QWidget *pai)
+void IncluirNovoPaciente(QWidget *pai, db::Database &banco)
 {
-    TfrmPaciente janela(pai);
+    TfrmPaciente janela(banco, pai);
     janela.MudaEstadoCamposPacientes(false);
     // A refused insert (another workstation took the same code) reaches the
     // error box and the window is not shown.
@@ -35,11 +26,11 @@ void IncluirNovoPaciente(QWidget *pai)
     Modal::executar(janela);
 }
 
-void AbrirPesquisas(QWidget *pai) { emBreve(pai); }
+void AbrirPesquisas(QWidget *pai) { Mensagens::proximaVersao(pai); }
 
-void AbrirConfiguracoes(QWidget *pai)
+void AbrirConfiguracoes(QWidget *pai, db::Database &banco)
 {
-    TfrmConfig janela(pai);
+    TfrmConfig janela(banco, pai);
     Modal::executar(janela);
 }
 

@@ -14,10 +14,10 @@ class Database;
 class Transaction;
 }  // namespace db
 
-void AbrirJanelaPaciente(QWidget *pai, int codigo, const QString &nome);
-void IncluirNovoPaciente(QWidget *pai);
+void AbrirJanelaPaciente(QWidget *pai, db::Database &banco, int codigo, const QString &nome);
+void IncluirNovoPaciente(QWidget *pai, db::Database &banco);
 void AbrirPesquisas(QWidget *pai);
-void AbrirConfiguracoes(QWidget *pai);
+void AbrirConfiguracoes(QWidget *pai, db::Database &banco);
 void AbrirBackup(QWidget *pai, db::Database &banco, std::function<void()> aposReconectar);
 // The closing chooser for a patient of the list (code > 0), without the
 // payment: its defaults come from the patient window. The latest

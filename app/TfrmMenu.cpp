@@ -80,7 +80,6 @@ QString TfrmMenu::CaminhoAlternativo(const QString &pasta)
 
 TfrmMenu::TfrmMenu(QWidget *pai) : QMainWindow(pai)
 {
-    Sessao::definirBanco(&banco_);
     montarJanela();
 }
 
@@ -88,7 +87,6 @@ TfrmMenu::~TfrmMenu()
 {
     transacaoLista_.reset();
     banco_.disconnect();
-    Sessao::definirBanco(nullptr);
 }
 
 void TfrmMenu::montarJanela()
@@ -365,7 +363,7 @@ void TfrmMenu::AbrirPacienteSelecionado()
     if (codigo == 0)
         return;
     const QString nome = lista_.linha(grdResultado->currentIndex().row()).nome;
-    protegido([&] { AbrirJanelaPaciente(this, codigo, nome); }, this);
+    protegido([&] { AbrirJanelaPaciente(this, banco_, codigo, nome); }, this);
     retornarABusca();
 }
 
@@ -373,7 +371,7 @@ void TfrmMenu::grdResultadoDblClick() { AbrirPacienteSelecionado(); }
 
 void TfrmMenu::btnIncluirClick()
 {
-    protegido([&] { IncluirNovoPaciente(this); }, this);
+    protegido([&] { IncluirNovoPaciente(this, banco_); }, this);
     retornarABusca();
 }
 
@@ -381,7 +379,7 @@ void TfrmMenu::btnPesquisasClick() { AbrirPesquisas(this); }
 
 void TfrmMenu::btnConfiguracoesClick()
 {
-    AbrirConfiguracoes(this);
+    AbrirConfiguracoes(this, banco_);
     retornarABusca();
 }
 

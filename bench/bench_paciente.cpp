@@ -85,7 +85,6 @@ int main(int argc, char **argv)
     vmtest::BancoTeste arquivo;
     db::Database banco;
     banco.connect(servidor ? arquivo.caminhoServidor() : arquivo.caminho());
-    Sessao::definirBanco(&banco);
     Sessao::definirDataAtual(QDateTime::currentDateTime());
     criarProntuario(banco);
 
@@ -95,7 +94,7 @@ int main(int argc, char **argv)
     for (int i = 0; i <= kMedicoes; ++i) {
         relogio.start();
         {
-            TfrmPaciente janela;
+            TfrmPaciente janela(banco);
             janela.SelecionarPaciente(1);
             janela.setWindowTitle("PACIENTE DE TESTE");
             janela.show();
@@ -113,7 +112,7 @@ int main(int argc, char **argv)
     {
         // The closing chooser that follows each confirmation is dismissed at once.
         Modal::definirExecutor([](QDialog &) { return int(QDialog::Rejected); });
-        TfrmPaciente janela;
+        TfrmPaciente janela(banco);
         janela.SelecionarPaciente(1);
         janela.show();
         auto *alterar = janela.findChild<QPushButton *>("btnAlterarConsulta");
@@ -132,7 +131,7 @@ int main(int argc, char **argv)
 
     std::vector<double> tecla;
     {
-        TfrmPaciente janela;
+        TfrmPaciente janela(banco);
         janela.SelecionarPaciente(1);
         janela.show();
         janela.findChild<QPushButton *>("btnAlterarConsulta")->click();

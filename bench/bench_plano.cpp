@@ -4,7 +4,6 @@
 
 #include "Fixture.h"
 
-#include "common/Sessao.h"
 #include "db/Database.h"
 #include "mealplan/PainelPlano.h"
 #include "mealplan/Refeicoes.h"
@@ -57,7 +56,6 @@ int main(int argc, char **argv)
     vmtest::BancoTeste base;
     db::Database banco;
     banco.connect(base.caminho());
-    Sessao::definirBanco(&banco);
 
     vmtest::executar(banco, "INSERT INTO PACIENTES (PAC_COD__, PAC_INC__, PAC_NAS__, PAC_SEX__, PAC_COR__, PAC_NOM__) "
                             "VALUES (1, '01/02/2024', '05/06/1980', 'F', 'BRANCO', 'MARIA')");
@@ -91,7 +89,7 @@ int main(int argc, char **argv)
     }
 
     const Medida m = medir(30, [&] {
-        TfrmConfig janela;
+        TfrmConfig janela(banco);
         janela.show();
         app.processEvents();
     });

@@ -64,6 +64,11 @@ void atencao(const QString &texto, QWidget *pai) { mostrar(Tipo::Atencao, texto,
 void erro(const QString &texto, QWidget *pai) { mostrar(Tipo::Erro, texto, pai); }
 void aviso(const QString &texto, QWidget *pai) { mostrar(Tipo::Aviso, texto, pai); }
 
+void proximaVersao(QWidget *pai)
+{
+    informacao(QStringLiteral("Esta função estará disponível em uma próxima versão do Varimeta."), pai);
+}
+
 void definirResponder(Responder r) { responder() = std::move(r); }
 
 }  // namespace Mensagens

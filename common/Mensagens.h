@@ -24,6 +24,8 @@ bool confirmacao(const QString &texto, QWidget *pai = nullptr);  // true only fo
 void atencao(const QString &texto, QWidget *pai = nullptr);
 void erro(const QString &texto, QWidget *pai = nullptr);
 void aviso(const QString &texto, QWidget *pai = nullptr);
+// What a command that is not built yet says, instead of doing nothing.
+void proximaVersao(QWidget *pai = nullptr);
 
 // Returns true for "Sim" (only read for confirmations).
 using Responder = std::function<bool(Tipo tipo, const QString &texto)>;

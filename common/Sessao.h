@@ -1,17 +1,12 @@
 #pragma once
 
-// What the main window owns for the whole run and every other window reads:
-// the one database connection and DataAtual, the server's date and time read
-// once at start-up.
+// DataAtual, the server's date and time that the main window reads once at
+// start-up and every other window reads. (The connection is the main
+// window's too; windows receive it as a constructor parameter.)
 
 #include <QDateTime>
 
-namespace db { class Database; }
-
 namespace Sessao {
-
-db::Database &banco();
-void definirBanco(db::Database *banco);
 
 QDateTime DataAtual();
 void definirDataAtual(const QDateTime &agora);

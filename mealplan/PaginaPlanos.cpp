@@ -9,7 +9,6 @@
 #include "common/Mensagens.h"
 #include "common/Modal.h"
 #include "common/Protegido.h"
-#include "common/Sessao.h"
 #include "db/Database.h"
 
 #include <QComboBox>
@@ -21,8 +20,8 @@
 
 namespace plano {
 
-PaginaPlanos::PaginaPlanos(QWidget *parent)
-    : QWidget(parent), tr_(std::make_unique<db::Transaction>(Sessao::banco()))
+PaginaPlanos::PaginaPlanos(db::Database &banco, QWidget *parent)
+    : QWidget(parent), tr_(std::make_unique<db::Transaction>(banco))
 {
     setObjectName(QStringLiteral("pagPlanos"));
 

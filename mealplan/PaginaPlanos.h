@@ -14,7 +14,10 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-namespace db { class Transaction; }
+namespace db {
+class Database;
+class Transaction;
+}  // namespace db
 
 namespace plano {
 
@@ -23,7 +26,7 @@ class PainelPlano;
 class PaginaPlanos : public QWidget {
     Q_OBJECT
 public:
-    explicit PaginaPlanos(QWidget *parent = nullptr);
+    explicit PaginaPlanos(db::Database &banco, QWidget *parent = nullptr);
     ~PaginaPlanos() override;
 
     bool EditandoPlano() const { return editando_; }

@@ -1,8 +1,9 @@
 // The patient window as a whole (states, closing) and the patient record.
 
-#include "TfrmPaciente.h"
+#include "TfrmPacienteControles.h"
 
 #include "Foto.h"
+#include "RegistroPaciente.h"
 #include "common/Cores.h"
 #include "common/EnterComoTab.h"
 #include "common/Entradas.h"
@@ -36,21 +37,15 @@ QDate hoje()
 
 TfrmPaciente *TfrmPaciente::instancia() { return g_instancia; }
 
-QVariant TfrmPaciente::dataOuNulo(const QLineEdit *campo)
-{
-    const QDate d = Formatos::lerData(campo->text());
-    return d.isValid() ? QVariant(d) : QVariant();
-}
-
-TfrmPaciente::TfrmPaciente(QWidget *pai)
-    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), transacao_(Sessao::banco())
+TfrmPaciente::TfrmPaciente(db::Database &banco, QWidget *pai)
+    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), transacao_(banco),
+      ui(std::make_unique<Controles>())
 {
     g_instancia = this;
     setObjectName(QStringLiteral("frmPaciente"));
     setWindowTitle(QStringLiteral("Perfil do Paiente"));
     MontaTela();
     LigaEventos();
-    LigaAvaliacao();
     instalarEnterComoTab(this);
 
     BufferFoto = Foto::branca();
@@ -71,60 +66,54 @@ void TfrmPaciente::LigaEventos()
     auto ligar = [this](QPushButton *b, void (TfrmPaciente::*acao)()) {
         connect(b, &QPushButton::clicked, this, [this, acao] { protegido([&] { (this->*acao)(); }, this); });
     };
-    ligar(btnEditar, &TfrmPaciente::btnEditarClick);
-    ligar(btnConfirmar, &TfrmPaciente::btnConfirmarClick);
-    ligar(btnCancelar, &TfrmPaciente::btnCancelarClick);
-    ligar(btnExcluir, &TfrmPaciente::btnExcluirClick);
-    ligar(btnIncluirFoto, &TfrmPaciente::btnIncluirFotoClick);
-    ligar(btnRemoverFoto, &TfrmPaciente::btnRemoverFotoClick);
-    ligar(btnNovaConsulta, &TfrmPaciente::btnNovaConsultaClick);
-    ligar(btnAlterarConsulta, &TfrmPaciente::btnAlterarConsultaClick);
-    ligar(btnConfirmaConsulta, &TfrmPaciente::btnConfirmaConsultaClick);
-    ligar(btnCancelaConsulta, &TfrmPaciente::btnCancelaConsultaClick);
-    ligar(btnExcluirConsulta, &TfrmPaciente::btnExcluirConsultaClick);
-    ligar(btnHistorico, &TfrmPaciente::btnHistoricoClick);
-    ligar(btnSair, &TfrmPaciente::btnSairClick);
-    ligar(btnImprimePlano, &TfrmPaciente::btnImprimePlanoClick);
-    ligar(btnImprimeCardapio, &TfrmPaciente::btnImprimeCardapioClick);
-    ligar(btnImprimir, &TfrmPaciente::btnImprimirClick);
+    ligar(ui->btnEditar, &TfrmPaciente::btnEditarClick);
+    ligar(ui->btnConfirmar, &TfrmPaciente::btnConfirmarClick);
+    ligar(ui->btnCancelar, &TfrmPaciente::btnCancelarClick);
+    ligar(ui->btnExcluir, &TfrmPaciente::btnExcluirClick);
+    ligar(ui->btnIncluirFoto, &TfrmPaciente::btnIncluirFotoClick);
+    ligar(ui->btnRemoverFoto, &TfrmPaciente::btnRemoverFotoClick);
+    ligar(ui->btnNovaConsulta, &TfrmPaciente::btnNovaConsultaClick);
+    ligar(ui->btnAlterarConsulta, &TfrmPaciente::btnAlterarConsultaClick);
+    ligar(ui->btnConfirmaConsulta, &TfrmPaciente::btnConfirmaConsultaClick);
+    ligar(ui->btnCancelaConsulta, &TfrmPaciente::btnCancelaConsultaClick);
+    ligar(ui->btnExcluirConsulta, &TfrmPaciente::btnExcluirConsultaClick);
+    ligar(ui->btnHistorico, &TfrmPaciente::btnHistoricoClick);
+    ligar(ui->btnSair, &TfrmPaciente::btnSairClick);
+    ligar(ui->btnImprimePlano, &TfrmPaciente::btnImprimePlanoClick);
+    ligar(ui->btnImprimeCardapio, &TfrmPaciente::btnImprimeCardapioClick);
+    ligar(ui->btnImprimir, &TfrmPaciente::btnImprimirClick);
 
     // Entry rules of the patient fields.
-    txtCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), txtCodigo));
-    txtPesoP->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), txtPesoP));
-    for (QLineEdit *c : {txtNome, txtEndereco, txtBairro, txtConvenio})
+    ui->txtCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), ui->txtCodigo));
+    ui->txtPesoP->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), ui->txtPesoP));
+    for (QLineEdit *c : {ui->txtNome, ui->txtEndereco, ui->txtBairro, ui->txtConvenio})
         Entradas::maiusculas(c);
-    Entradas::minusculas(txtEmail);
-    Entradas::maiusculas(txtObs);
-    Entradas::maiusculas(txtAndamento);
-    Entradas::aoTeclar(txtValor, [](QKeyEvent *tecla) {
+    Entradas::minusculas(ui->txtEmail);
+    Entradas::maiusculas(ui->txtObs);
+    Entradas::maiusculas(ui->txtAndamento);
+    Entradas::aoTeclar(ui->txtValor, [](QKeyEvent *tecla) {
         const QString t = tecla->text();
         if (t.isEmpty() || !t.at(0).isPrint() || tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             return false;
         return !(t.at(0).isDigit() || t.at(0) == QLatin1Char(',') || t.at(0) == QLatin1Char('.')
                  || t.at(0) == QLatin1Char('-'));
     });
-    Entradas::aoSair(txtValor, [this] {
-        if (!txtValor->isReadOnly())
-            txtValor->setText(Formatos::doisDecimais(Formatos::lerNumero(txtValor->text())));
+    Entradas::aoSair(ui->txtValor, [this] {
+        if (!ui->txtValor->isReadOnly())
+            ui->txtValor->setText(Formatos::doisDecimais(Formatos::lerNumero(ui->txtValor->text())));
     });
-    txtIdade->setFocusPolicy(Qt::ClickFocus);  // never typed into: Tab skips it
-    Cores::definirSomenteLeitura(txtIdade, true);
+    ui->txtIdade->setFocusPolicy(Qt::ClickFocus);  // never typed into: Tab skips it
+    Cores::definirSomenteLeitura(ui->txtIdade, true);
 
-    Entradas::corrigeDataAoSair(txtInclusao, hoje);
-    Entradas::corrigeDataAoSair(txtNascimento, hoje);
-    for (QWidget *c : {static_cast<QWidget *>(txtCodigo), static_cast<QWidget *>(txtPesoP),
-                       static_cast<QWidget *>(txtValor)})
+    Entradas::corrigeDataAoSair(ui->txtInclusao, hoje);
+    Entradas::corrigeDataAoSair(ui->txtNascimento, hoje);
+    for (QWidget *c : {static_cast<QWidget *>(ui->txtCodigo), static_cast<QWidget *>(ui->txtPesoP),
+                       static_cast<QWidget *>(ui->txtValor)})
         Entradas::aoSair(c, [this] { protegido([this] { txtCodigoExit(); }, this); });
-    Entradas::aoSair(txtNascimento, [this] { protegido([this] { txtNascimentoExit(); }, this); });
-    Entradas::aoTeclar(txtObs, [this](QKeyEvent *tecla) { return txtObsKeyDown(tecla); });
-    Entradas::aoTeclar(txtAndamento, [this](QKeyEvent *tecla) { return txtAndamentoKeyDown(tecla); });
-    connect(cboSexo, &QComboBox::currentTextChanged, this, [this] { RedesenhaCurvas(); });
-
-    // The numeric cells of column 1 check what was typed when they are left.
-    for (auto *linhas : {&linhasA_, &linhasE_})
-        for (const LinhaTela &l : *linhas)
-            if (l.def->entrada() && l.def->formato == Ficha::Formato::Numero)
-                Entradas::aoSair(l.celulas[1], [this, c = l.celulas[1]] { txtIdade1Validate(c); });
+    Entradas::aoSair(ui->txtNascimento, [this] { protegido([this] { txtNascimentoExit(); }, this); });
+    Entradas::aoTeclar(ui->txtObs, [this](QKeyEvent *tecla) { return txtObsKeyDown(tecla); });
+    Entradas::aoTeclar(ui->txtAndamento, [this](QKeyEvent *tecla) { return txtAndamentoKeyDown(tecla); });
+    connect(ui->cboSexo, &QComboBox::currentTextChanged, this, [this] { RedesenhaCurvas(); });
 }
 
 // ------------------------------------------------------------------ states
@@ -132,23 +121,23 @@ void TfrmPaciente::LigaEventos()
 void TfrmPaciente::MudaEstadoCamposPacientes(bool somenteLeitura)
 {
     editandoPaciente_ = !somenteLeitura;
-    const QList<QWidget *> campos{txtNome,     txtNascimento, cboCor,    cboSexo,   txtObs,    txtPesoP,
-                                  txtEndereco, txtCidade,     cboUF,     txtBairro, txtCEP,    txtFone1,
-                                  txtFone2,    txtCelular,    txtEmail,  txtConvenio, txtValor, txtAndamento};
+    const QList<QWidget *> campos{ui->txtNome,     ui->txtNascimento, ui->cboCor,    ui->cboSexo,   ui->txtObs,    ui->txtPesoP,
+                                  ui->txtEndereco, ui->txtCidade,     ui->cboUF,     ui->txtBairro, ui->txtCEP,    ui->txtFone1,
+                                  ui->txtFone2,    ui->txtCelular,    ui->txtEmail,  ui->txtConvenio, ui->txtValor, ui->txtAndamento};
     for (QWidget *c : campos)
         Cores::definirSomenteLeitura(c, somenteLeitura);
-    for (QLineEdit *c : {txtCodigo, txtInclusao}) {
+    for (QLineEdit *c : {ui->txtCodigo, ui->txtInclusao}) {
         c->setReadOnly(somenteLeitura);
         Cores::pintarFundo(c, true);
     }
-    btnEditar->setVisible(somenteLeitura);
-    btnExcluir->setVisible(somenteLeitura);
-    btnConfirmar->setVisible(!somenteLeitura);
-    btnCancelar->setVisible(!somenteLeitura);
-    btnIncluirFoto->setEnabled(!somenteLeitura);
-    btnRemoverFoto->setEnabled(!somenteLeitura);
-    for (QPushButton *b : {btnNovaConsulta, btnAlterarConsulta, btnExcluirConsulta, btnHistorico, btnSair,
-                           btnConfirmaConsulta, btnCancelaConsulta})
+    ui->btnEditar->setVisible(somenteLeitura);
+    ui->btnExcluir->setVisible(somenteLeitura);
+    ui->btnConfirmar->setVisible(!somenteLeitura);
+    ui->btnCancelar->setVisible(!somenteLeitura);
+    ui->btnIncluirFoto->setEnabled(!somenteLeitura);
+    ui->btnRemoverFoto->setEnabled(!somenteLeitura);
+    for (QPushButton *b : {ui->btnNovaConsulta, ui->btnAlterarConsulta, ui->btnExcluirConsulta, ui->btnHistorico, ui->btnSair,
+                           ui->btnConfirmaConsulta, ui->btnCancelaConsulta})
         b->setEnabled(somenteLeitura);
 }
 
@@ -181,55 +170,91 @@ void TfrmPaciente::changeEvent(QEvent *evento)
 
 void TfrmPaciente::SelecionarPaciente(int codigo)
 {
-    db::Query q(transacao_, QStringLiteral("SELECT * FROM PACIENTES WHERE PAC_COD__ = :PAC_COD__;"));
-    q.bind(QStringLiteral("PAC_COD__"), codigo);
-    q.open();
-    const bool achou = !q.eof();
-    auto campo = [&](const char *coluna) { return achou ? q.value(QLatin1String(coluna)) : db::Field(); };
-    codigoPaciente_ = achou ? codigo : 0;
-
-    MostraGraficosPorIdade(campo("PAC_IDA__").asInt());
-
-    BufferFoto = campo("PAC_FOT__").asBytes();
-    MostraFoto(BufferFoto);
-
-    txtInclusao->setText(Formatos::data(campo("PAC_INC__").asDate()));
-    txtCodigo->setText(campo("PAC_COD__").asString());
-    txtNome->setText(campo("PAC_NOM__").asString());
-    txtNascimento->setText(Formatos::data(campo("PAC_NAS__").asDate()));
-    txtIdade->setText(campo("PAC_IDA__").asString());
-    DefineCombo(cboCor, campo("PAC_COR__").asString());
-    DefineCombo(cboSexo, campo("PAC_SEX__").asString());
-    txtObs->setPlainText(campo("PAC_OBS__").asString());
-    txtAndamento->setPlainText(campo("PAC_AND__").asString());
-    txtPesoP->setText(campo("PAC_PES_P").asString());
-    txtEndereco->setText(campo("PAC_END__").asString());
-    DefineCombo(txtCidade, campo("PAC_CID__").asString());
-    DefineCombo(cboUF, campo("PAC_EST__").asString());
-    txtBairro->setText(campo("PAC_BAI__").asString());
-    txtCEP->setText(campo("PAC_CEP__").asString());
-    txtFone1->setText(campo("PAC_FON_1").asString());
-    txtFone2->setText(campo("PAC_FON_2").asString());
-    txtCelular->setText(campo("PAC_CEL__").asString());
-    txtEmail->setText(campo("PAC_EMA__").asString());
-    txtConvenio->setText(campo("PAC_CON__").asString());
-    txtValor->setText(Formatos::doisDecimais(campo("PAC_VAL__").asDouble()));
-    q.close();
-
+    const std::optional<paciente::Registro> p = paciente::ler(transacao_, codigo);
+    codigoPaciente_ = p ? codigo : 0;
+    if (p) {
+        MostraPaciente(*p);
+    } else {
+        MostraGraficosPorIdade(0);
+        BufferFoto.clear();
+        MostraFoto(BufferFoto);
+        LimparPaciente();
+    }
     SelecionarConsulta(QString());
     MontaGraficoIMC();
 }
 
+void TfrmPaciente::MostraPaciente(const paciente::Registro &p)
+{
+    MostraGraficosPorIdade(p.idade.value_or(0));
+
+    BufferFoto = p.foto;
+    MostraFoto(BufferFoto);
+
+    ui->txtInclusao->setText(Formatos::data(p.inclusao));
+    ui->txtCodigo->setText(QString::number(p.codigo));
+    ui->txtNome->setText(p.nome);
+    ui->txtNascimento->setText(Formatos::data(p.nascimento));
+    ui->txtIdade->setText(p.idade ? QString::number(*p.idade) : QString());
+    DefineCombo(ui->cboCor, p.cor);
+    DefineCombo(ui->cboSexo, p.sexo);
+    ui->txtObs->setPlainText(p.observacoes);
+    ui->txtAndamento->setPlainText(p.andamento);
+    ui->txtPesoP->setText(QString::number(p.pesoProgramado));
+    ui->txtEndereco->setText(p.endereco);
+    DefineCombo(ui->txtCidade, p.cidade);
+    DefineCombo(ui->cboUF, p.estado);
+    ui->txtBairro->setText(p.bairro);
+    ui->txtCEP->setText(p.cep);
+    ui->txtFone1->setText(p.fone1);
+    ui->txtFone2->setText(p.fone2);
+    ui->txtCelular->setText(p.celular);
+    ui->txtEmail->setText(p.email);
+    ui->txtConvenio->setText(p.convenio);
+    ui->txtValor->setText(Formatos::doisDecimais(p.valor));
+}
+
+// The record as the fields hold it; the key the save looks the row up by is
+// given apart, since a new patient's code may have been retyped.
+paciente::Registro TfrmPaciente::PacienteDosCampos() const
+{
+    paciente::Registro p;
+    p.codigo = ui->txtCodigo->text().trimmed().toInt();
+    p.inclusao = Formatos::lerData(ui->txtInclusao->text());
+    p.nome = ui->txtNome->text();
+    p.nascimento = Formatos::lerData(ui->txtNascimento->text());
+    p.sexo = ui->cboSexo->currentText();
+    p.cor = ui->cboCor->currentText();
+    p.observacoes = ui->txtObs->toPlainText();
+    p.endereco = ui->txtEndereco->text();
+    p.cidade = ui->txtCidade->currentText();
+    p.estado = ui->cboUF->currentText();
+    p.bairro = ui->txtBairro->text();
+    // The masked fields are stored with their literals and blanks.
+    p.cep = ui->txtCEP->displayText();
+    p.fone1 = ui->txtFone1->displayText();
+    p.fone2 = ui->txtFone2->displayText();
+    p.celular = ui->txtCelular->displayText();
+    p.email = ui->txtEmail->text();
+    // The column is required: an emptied target weight is no target, 0.
+    p.pesoProgramado = ui->txtPesoP->text().trimmed().toInt();
+    p.foto = BufferFoto;
+    p.andamento = ui->txtAndamento->toPlainText();
+    p.convenio = ui->txtConvenio->text();
+    p.valor = Formatos::lerNumero(ui->txtValor->text());
+    return p;
+}
+
 void TfrmPaciente::LimparPaciente()
 {
-    for (QLineEdit *c : {txtCodigo, txtNome, txtInclusao, txtNascimento, txtIdade, txtPesoP, txtEndereco, txtBairro,
-                         txtCEP, txtFone1, txtFone2, txtCelular, txtEmail, txtConvenio})
+    for (QLineEdit *c : {ui->txtCodigo, ui->txtNome, ui->txtInclusao, ui->txtNascimento, ui->txtIdade, ui->txtPesoP, ui->txtEndereco, ui->txtBairro,
+                         ui->txtCEP, ui->txtFone1, ui->txtFone2, ui->txtCelular, ui->txtEmail, ui->txtConvenio})
         c->clear();
-    for (QComboBox *c : {cboCor, cboSexo, txtCidade, cboUF})
+    for (QComboBox *c : {ui->cboCor, ui->cboSexo, ui->txtCidade, ui->cboUF})
         DefineCombo(c, QString());
-    txtObs->clear();
-    txtAndamento->clear();
-    txtValor->setText(Formatos::doisDecimais(0));
+    ui->txtObs->clear();
+    ui->txtAndamento->clear();
+    ui->txtValor->setText(Formatos::doisDecimais(0));
 }
 
 void TfrmPaciente::DefineCombo(QComboBox *combo, const QString &texto)
@@ -247,29 +272,22 @@ void TfrmPaciente::MostraFoto(const QByteArray &jpeg)
 {
     QImage imagem;
     if (!jpeg.isEmpty() && imagem.loadFromData(jpeg))
-        txtFoto->setPixmap(QPixmap::fromImage(imagem));
+        ui->txtFoto->setPixmap(QPixmap::fromImage(imagem));
     else
-        txtFoto->clear();
+        ui->txtFoto->clear();
 }
 
 // ------------------------------------------------------------------ new patient
 
 void TfrmPaciente::InserirPaciente()
 {
-    txtCodigo->setReadOnly(false);
-    txtInclusao->setReadOnly(false);
-    Cores::pintarFundo(txtCodigo, false);
-    Cores::pintarFundo(txtInclusao, false);
+    ui->txtCodigo->setReadOnly(false);
+    ui->txtInclusao->setReadOnly(false);
+    Cores::pintarFundo(ui->txtCodigo, false);
+    Cores::pintarFundo(ui->txtInclusao, false);
     DefineMarcaEnter(false);
 
-    CodigoNovoPaciente =
-        db::Query::scalar(transacao_, QStringLiteral("SELECT MAX(PAC_COD__) AS CODIGO FROM PACIENTES")).asInt() + 1;
-    db::Query insere(transacao_, QStringLiteral("INSERT INTO PACIENTES\n"
-                                                "(PAC_COD__, PAC_INC__, PAC_NAS__, PAC_COR__, PAC_SEX__)\n"
-                                                "VALUES (%1, CAST('TODAY' AS DATE), CAST('TODAY' AS DATE), "
-                                                "'BRANCO', 'M')")
-                                     .arg(CodigoNovoPaciente));
-    insere.exec();
+    CodigoNovoPaciente = paciente::inserirNovo(transacao_);
     SelecionarPaciente(CodigoNovoPaciente);
 }
 
@@ -278,23 +296,23 @@ void TfrmPaciente::InserirPaciente()
 void TfrmPaciente::btnEditarClick()
 {
     MudaEstadoCamposPacientes(false);
-    for (QLineEdit *c : {txtCodigo, txtInclusao}) {
+    for (QLineEdit *c : {ui->txtCodigo, ui->txtInclusao}) {
         c->setReadOnly(true);
         Cores::pintarFundo(c, true);
     }
-    pgcPaciente->setCurrentWidget(tabDadosGerais);
-    txtNome->setFocus();
+    ui->pgcPaciente->setCurrentWidget(ui->tabDadosGerais);
+    ui->txtNome->setFocus();
 }
 
 void TfrmPaciente::txtCodigoExit()
 {
-    if (txtCodigo->isReadOnly() || !editandoPaciente_ || txtCodigo->text().trimmed().isEmpty())
+    if (ui->txtCodigo->isReadOnly() || !editandoPaciente_ || ui->txtCodigo->text().trimmed().isEmpty())
         return;
     // The name goes as a parameter: a quote in it (D'AVILA) is just a letter.
     db::Query q(transacao_,
                 QStringLiteral("SELECT PAC_NOM__ FROM PACIENTES WHERE PAC_COD__ = :PAC_COD__ AND PAC_NOM__ <> :PAC_NOM__"));
-    q.bind(QStringLiteral("PAC_COD__"), txtCodigo->text().trimmed().toInt());
-    q.bind(QStringLiteral("PAC_NOM__"), txtNome->text());
+    q.bind(QStringLiteral("PAC_COD__"), ui->txtCodigo->text().trimmed().toInt());
+    q.bind(QStringLiteral("PAC_NOM__"), ui->txtNome->text());
     q.open();
     if (q.eof())
         return;
@@ -303,24 +321,24 @@ void TfrmPaciente::txtCodigoExit()
     Mensagens::informacao(QStringLiteral("O código informado já esta sendo utilizado pelo paciente ") + outro
                               + QStringLiteral("."),
                           this);
-    pgcPaciente->setCurrentWidget(tabDadosGerais);
-    txtCodigo->setFocus();
+    ui->pgcPaciente->setCurrentWidget(ui->tabDadosGerais);
+    ui->txtCodigo->setFocus();
 }
 
 void TfrmPaciente::txtNascimentoExit()
 {
     if (!editandoPaciente_)
         return;
-    const QVariant nascimento = dataOuNulo(txtNascimento);
-    if (nascimento.isNull()) {
+    const QDate nascimento = Formatos::lerData(ui->txtNascimento->text());
+    if (!nascimento.isValid()) {
         // No date, no age: the server would only refuse the text.
-        txtIdade->clear();
+        ui->txtIdade->clear();
         return;
     }
     db::Query q(transacao_, QStringLiteral("SELECT IDADE FROM SP_RETORNA_IDADE(:NASCIMENTO, CAST('TODAY' AS DATE))"));
     q.bind(QStringLiteral("NASCIMENTO"), nascimento);
     q.open();
-    txtIdade->setText(q.eof() ? QString() : q[QStringLiteral("IDADE")].asString());
+    ui->txtIdade->setText(q.eof() ? QString() : q[QStringLiteral("IDADE")].asString());
 }
 
 bool TfrmPaciente::txtObsKeyDown(QKeyEvent *tecla)
@@ -328,8 +346,8 @@ bool TfrmPaciente::txtObsKeyDown(QKeyEvent *tecla)
     const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
     if (!enter || (tecla->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier || !editandoPaciente_)
         return false;
-    pgcPaciente->setCurrentWidget(tabEndereco);
-    txtEndereco->setFocus();
+    ui->pgcPaciente->setCurrentWidget(ui->tabEndereco);
+    ui->txtEndereco->setFocus();
     return true;
 }
 
@@ -337,18 +355,18 @@ bool TfrmPaciente::ValidaPaciente()
 {
     auto recusa = [this](const QString &texto, QWidget *campo) {
         Mensagens::informacao(texto, this);
-        pgcPaciente->setCurrentWidget(tabDadosGerais);
+        ui->pgcPaciente->setCurrentWidget(ui->tabDadosGerais);
         campo->setFocus();
         return false;
     };
-    if (txtCodigo->text().trimmed().isEmpty())
-        return recusa(QStringLiteral("Código inválido ou não informado."), txtCodigo);
-    if (txtNome->text().trimmed().isEmpty())
-        return recusa(QStringLiteral("Nome inválido ou não informado."), txtNome);
-    if (Entradas::dataVazia(txtNascimento))
-        return recusa(QStringLiteral("Data de Nascimento inválida ou não informada."), txtNascimento);
-    if (cboCor->currentText().isEmpty())
-        return recusa(QStringLiteral("Cor inválida ou não informada."), cboCor);
+    if (ui->txtCodigo->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Código inválido ou não informado."), ui->txtCodigo);
+    if (ui->txtNome->text().trimmed().isEmpty())
+        return recusa(QStringLiteral("Nome inválido ou não informado."), ui->txtNome);
+    if (Entradas::dataVazia(ui->txtNascimento))
+        return recusa(QStringLiteral("Data de Nascimento inválida ou não informada."), ui->txtNascimento);
+    if (ui->cboCor->currentText().isEmpty())
+        return recusa(QStringLiteral("Cor inválida ou não informada."), ui->cboCor);
     return true;
 }
 
@@ -356,10 +374,10 @@ void TfrmPaciente::btnConfirmarClick()
 {
     if (!ValidaPaciente())
         return;
-    const int chave = txtCodigo->isReadOnly() ? txtCodigo->text().trimmed().toInt() : CodigoNovoPaciente;
+    const int chave = ui->txtCodigo->isReadOnly() ? ui->txtCodigo->text().trimmed().toInt() : CodigoNovoPaciente;
     AtualizarPaciente(chave);
     MudaEstadoCamposPacientes(true);
-    pgcPaciente->setCurrentWidget(tabDadosGerais);
+    ui->pgcPaciente->setCurrentWidget(ui->tabDadosGerais);
     FocaCodigo();
 }
 
@@ -367,72 +385,32 @@ void TfrmPaciente::AtualizarPaciente(int chave)
 {
     if (BufferFoto.isEmpty())
         BufferFoto = Foto::branca();  // the viewer is blank: store the blank picture
-
-    db::Query q(transacao_, QStringLiteral("UPDATE PACIENTES SET\n"
-                                           "PAC_COD__ = :PAC_COD__, PAC_INC__ = :PAC_INC__, PAC_NOM__ = :PAC_NOM__,\n"
-                                           "PAC_NAS__ = :PAC_NAS__, PAC_SEX__ = :PAC_SEX__, PAC_COR__ = :PAC_COR__,\n"
-                                           "PAC_OBS__ = :PAC_OBS__, PAC_END__ = :PAC_END__, PAC_CID__ = :PAC_CID__,\n"
-                                           "PAC_EST__ = :PAC_EST__, PAC_BAI__ = :PAC_BAI__, PAC_CEP__ = :PAC_CEP__,\n"
-                                           "PAC_FON_1 = :PAC_FON_1, PAC_FON_2 = :PAC_FON_2, PAC_CEL__ = :PAC_CEL__,\n"
-                                           "PAC_EMA__ = :PAC_EMA__, PAC_FOT__ = :PAC_FOT__, PAC_PES_P = :PAC_PES_P,\n"
-                                           "PAC_AND__ = :PAC_AND__, PAC_CON__ = :PAC_CON__, PAC_VAL__ = :PAC_VAL__\n"
-                                           "WHERE PAC_COD__ = %1")
-                                .arg(chave));
-    const QString codigo = txtCodigo->text().trimmed();
-    q.bind(QStringLiteral("PAC_COD__"), codigo.isEmpty() ? QVariant() : QVariant(codigo.toInt()));
-    q.bind(QStringLiteral("PAC_INC__"), dataOuNulo(txtInclusao));
-    q.bind(QStringLiteral("PAC_NOM__"), txtNome->text());
-    q.bind(QStringLiteral("PAC_NAS__"), dataOuNulo(txtNascimento));
-    q.bind(QStringLiteral("PAC_SEX__"), cboSexo->currentText());
-    q.bind(QStringLiteral("PAC_COR__"), cboCor->currentText());
-    q.bind(QStringLiteral("PAC_OBS__"), txtObs->toPlainText());
-    q.bind(QStringLiteral("PAC_END__"), txtEndereco->text());
-    q.bind(QStringLiteral("PAC_CID__"), txtCidade->currentText());
-    q.bind(QStringLiteral("PAC_EST__"), cboUF->currentText());
-    q.bind(QStringLiteral("PAC_BAI__"), txtBairro->text());
-    // The masked fields are stored with their literals and blanks.
-    q.bind(QStringLiteral("PAC_CEP__"), txtCEP->displayText());
-    q.bind(QStringLiteral("PAC_FON_1"), txtFone1->displayText());
-    q.bind(QStringLiteral("PAC_FON_2"), txtFone2->displayText());
-    q.bind(QStringLiteral("PAC_CEL__"), txtCelular->displayText());
-    q.bind(QStringLiteral("PAC_EMA__"), txtEmail->text());
-    q.bind(QStringLiteral("PAC_FOT__"), BufferFoto);
-    // The column is required: an emptied target weight is no target, 0.
-    q.bind(QStringLiteral("PAC_PES_P"), txtPesoP->text().trimmed().toInt());
-    q.bind(QStringLiteral("PAC_AND__"), txtAndamento->toPlainText());
-    q.bind(QStringLiteral("PAC_CON__"), txtConvenio->text());
-    q.bind(QStringLiteral("PAC_VAL__"), Formatos::lerNumero(txtValor->text()));
-    q.exec();
-
-    // Another workstation may have deleted the patient meanwhile: saving
-    // into nothing must not pass for a save.
-    if (q.rowsAffected() == 0)
-        throw db::DbError(QStringLiteral("O paciente não existe mais: foi excluído em outra estação."));
-
+    const paciente::Registro p = PacienteDosCampos();
+    paciente::gravar(transacao_, p, chave);
     transacao_.commit();
-    SelecionarPaciente(codigo.toInt());
+    SelecionarPaciente(p.codigo);
 }
 
 void TfrmPaciente::btnCancelarClick()
 {
-    const bool novo = !txtCodigo->isReadOnly();
+    const bool novo = !ui->txtCodigo->isReadOnly();
     transacao_.rollback();
     MudaEstadoCamposPacientes(true);
     // A new patient is gone with the rollback, whatever code was typed.
     if (novo)
         LimparPaciente();
-    else if (!txtCodigo->text().trimmed().isEmpty())
-        SelecionarPaciente(txtCodigo->text().trimmed().toInt());
-    pgcPaciente->setCurrentWidget(tabDadosGerais);
+    else if (!ui->txtCodigo->text().trimmed().isEmpty())
+        SelecionarPaciente(ui->txtCodigo->text().trimmed().toInt());
+    ui->pgcPaciente->setCurrentWidget(ui->tabDadosGerais);
     FocaCodigo();
-    if (txtCodigo->text().trimmed().isEmpty())
+    if (ui->txtCodigo->text().trimmed().isEmpty())
         close();
 }
 
 void TfrmPaciente::btnExcluirClick()
 {
-    SelecionarPaciente(txtCodigo->text().trimmed().toInt());
-    const QString codigo = txtCodigo->text().trimmed();
+    SelecionarPaciente(ui->txtCodigo->text().trimmed().toInt());
+    const QString codigo = ui->txtCodigo->text().trimmed();
     if (codigo.isEmpty())
         return;
     if (codigoConsultaAtual_ != 0) {
@@ -441,7 +419,7 @@ void TfrmPaciente::btnExcluirClick()
     }
     if (!Mensagens::confirmacao(QStringLiteral("Tem Certeza que Deseja Excluir esse Paciente Atual?"), this))
         return;
-    db::Query(transacao_, QStringLiteral("DELETE FROM PACIENTES WHERE PAC_COD__ = %1").arg(codigo.toInt())).exec();
+    paciente::excluir(transacao_, codigo.toInt());
     LimparPaciente();
     transacao_.commit();
     close();
@@ -490,11 +468,11 @@ void TfrmPaciente::btnRemoverFotoClick()
 
 // ------------------------------------------------------------------ keyboard
 
-void TfrmPaciente::DefineMarcaEnter(bool marca) { txtCodigo->setProperty("enterPressiona", marca); }
+void TfrmPaciente::DefineMarcaEnter(bool marca) { ui->txtCodigo->setProperty("enterPressiona", marca); }
 
 void TfrmPaciente::FocaCodigo()
 {
-    txtCodigo->setFocus();
-    txtCodigo->selectAll();
+    ui->txtCodigo->setFocus();
+    ui->txtCodigo->selectAll();
     DefineMarcaEnter(true);
 }

@@ -4,46 +4,34 @@
 // consultations, the meal plan page, the charts and the progress notes.
 //
 // Opening it on an existing patient:
-//     TfrmPaciente janela;  janela.SelecionarPaciente(codigo);
+//     TfrmPaciente janela(banco);  janela.SelecionarPaciente(codigo);
 //     janela.setWindowTitle(nome);  Modal::executar(janela);
 // On a new patient:
-//     TfrmPaciente janela;  janela.MudaEstadoCamposPacientes(false);
+//     TfrmPaciente janela(banco);  janela.MudaEstadoCamposPacientes(false);
 //     janela.InserirPaciente();  // throws db::DbError when the insert is refused
 //     Modal::executar(janela);
-// The window works on Sessao::banco() as it was when the window was created,
-// in a transaction of its own (Transacao()).
+// The window works on `banco` in a transaction of its own (Transacao()).
 
 #include "db/Database.h"
-#include "ficha/Ficha.h"
 
 #include <QByteArray>
-#include <QDate>
 #include <QDialog>
-#include <QVector>
 
-#include <array>
+#include <memory>
 
-class AvaliacaoConsulta;
-class QAction;
-class GraficoIMC;
-class GraficoPeso;
 class GraficosPaciente;
 class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTabWidget;
+class QKeyEvent;
 class QWidget;
+class QDate;
 
-namespace plano { class PainelPlano; }
+namespace paciente { struct Registro; }
 
 class TfrmPaciente : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TfrmPaciente(QWidget *pai = nullptr);
+    explicit TfrmPaciente(db::Database &banco, QWidget *pai = nullptr);
     ~TfrmPaciente() override;
 
     // The open patient window, if any (cleared when it is destroyed).
@@ -73,14 +61,7 @@ protected:
     void reject() override;
 
 private:
-    struct LinhaTela {
-        const Ficha::Linha *def;
-        QLabel *legenda;
-        std::array<QLineEdit *, 5> celulas{};  // [1]..[4]; [0] unused
-        QLineEdit *normal = nullptr;
-        QAction *tabela = nullptr;  // the reference-table button of the normal cell
-        QLabel *lampada = nullptr;
-    };
+    struct Controles;
 
     // Building the window (TfrmPacienteTela.cpp).
     void MontaTela();
@@ -90,13 +71,11 @@ private:
     QWidget *MontaPaginaGrafico();
     QWidget *MontaPaginaObservacoes();
     void MontaBarraInferior();
-    // `letra` 'A' or 'M' names the date labels (lblDataA1..) and the "Val. Normal" heading.
-    QGroupBox *MontaGrupoFicha(QWidget *pai, const QString &titulo, const char *nome,
-                               std::span<const Ficha::Linha> linhas, QVector<LinhaTela> &tela,
-                               std::array<QLabel *, 5> &datas, QChar letra);
     void LigaEventos();
 
     // The patient record (TfrmPaciente.cpp).
+    void MostraPaciente(const paciente::Registro &p);
+    paciente::Registro PacienteDosCampos() const;
     void LimparPaciente();
     void AtualizarPaciente(int chave);
     void btnEditarClick();
@@ -112,17 +91,14 @@ private:
     void MostraFoto(const QByteArray &jpeg);
     void DefineMarcaEnter(bool marca);
     void FocaCodigo();
-    void DefineCombo(QComboBox *combo, const QString &texto);
-    // A date field's date for a statement; NULL when it holds no valid date.
-    static QVariant dataOuNulo(const QLineEdit *campo);
+    static void DefineCombo(QComboBox *combo, const QString &texto);
 
-    // The consultation sheet (TfrmPacienteConsulta.cpp).
+    // The consultation commands (TfrmPacienteConsulta.cpp).
     void LimpaConsulta();
     void InserirConsulta(const QDate &data);
     void AtualizaConsulta(int codigo);
     void MudaEstadoCamposConsulta(bool somenteLeitura);
     void ConfiguraCampoExtra();
-    void PreencheColuna(int coluna, const db::Query &consulta);
     void btnNovaConsultaClick();
     void btnAlterarConsultaClick();
     void btnConfirmaConsultaClick();
@@ -130,13 +106,10 @@ private:
     void btnExcluirConsultaClick();
     void btnHistoricoClick();
     void btnSairClick();
-    void txtIdade1Validate(QLineEdit *celula);
     bool txtAndamentoKeyDown(QKeyEvent *tecla);
     void FocaPorPagina(QWidget *focoPerfil);
-    QLineEdit *Celula(Ficha::Campo campo, int coluna) const;
 
-    // The clinical assessment of the sheet and the charts (TfrmPacienteAvaliacao.cpp).
-    void LigaAvaliacao();
+    // The charts (TfrmPacienteGraficos.cpp).
     void MostraGraficosPorIdade(int idadePaciente);
     void MontaGraficoIMC();
     void RedesenhaCurvas();
@@ -156,52 +129,12 @@ private:
     void btnImprimirClick();
 
     db::Transaction transacao_;
+    std::unique_ptr<Controles> ui;
     int codigoPaciente_ = 0;
     int CodigoNovoPaciente = 0;
     int codigoConsultaAtual_ = 0;
     bool editandoPaciente_ = false;
     bool editandoConsulta_ = false;
-    QByteArray BufferFoto;       // what the save writes into PAC_FOT__
-    QString ultimaFoto_;         // the file last chosen in the photo dialog
-
-    // Pages.
-    QTabWidget *pgcPaginas;
-    QWidget *tabPerfil, *tabPlano, *tabGrafico, *tabObservacoes;
-    QTabWidget *pgcPaciente;
-    QWidget *tabDadosGerais, *tabEndereco, *tabFinanceiro;
-
-    // Patient record.
-    QLineEdit *txtCodigo, *txtNome, *txtInclusao, *txtNascimento, *txtIdade;
-    QComboBox *cboCor, *cboSexo, *txtCidade, *cboUF;
-    QPlainTextEdit *txtObs;
-    QLineEdit *txtPesoP, *txtEndereco, *txtBairro, *txtCEP, *txtFone1, *txtFone2, *txtCelular, *txtEmail;
-    QLineEdit *txtConvenio, *txtValor;
-    QLabel *txtFoto;
-    QPushButton *btnIncluirFoto, *btnRemoverFoto;
-    QPushButton *btnEditar, *btnExcluir, *btnConfirmar, *btnCancelar;
-
-    // Charts: body-mass index for age (children), weight (adults).
-    GraficoIMC *graficoP, *graficoG;
-    GraficoPeso *graficoAdultoP, *graficoAdultoG;
-    QPushButton *btnImprimir;
-
-    // Consultation sheet.
-    QVector<LinhaTela> linhasA_, linhasE_;
-    std::array<QLabel *, 5> lblDataA{}, lblDataM{};
-
-    // Plan page.
-    QWidget *pnlPlano;
-    plano::PainelPlano *painelPlano_;
-    QComboBox *cboCardapio;
-    QPushButton *btnImprimePlano, *btnImprimeCardapio;
-
-    // Notes.
-    QPlainTextEdit *txtAndamento;
-
-    // Derived values, classifications and reference buttons of column 1.
-    AvaliacaoConsulta *avaliacao_ = nullptr;
-
-    // Bottom bar.
-    QPushButton *btnNovaConsulta, *btnAlterarConsulta, *btnConfirmaConsulta, *btnCancelaConsulta;
-    QPushButton *btnExcluirConsulta, *btnHistorico, *btnSair;
+    QByteArray BufferFoto;  // what the save writes into PAC_FOT__
+    QString ultimaFoto_;    // the file last chosen in the photo dialog
 };

@@ -2,8 +2,9 @@
 // of the current consultation, the closing chooser, the history and the
 // printed reports. Each routine is called at its fixed point of the window.
 
-#include "TfrmPaciente.h"
+#include "TfrmPacienteControles.h"
 
+#include "common/Mensagens.h"
 #include "common/Modal.h"
 #include "common/Sessao.h"
 #include "mealplan/PainelPlano.h"
@@ -16,28 +17,28 @@
 void TfrmPaciente::AbrirPlano()
 {
     if (codigoConsultaAtual_ > 0)
-        painelPlano_->abrir(codigoConsultaAtual_);
+        ui->painelPlano->abrir(codigoConsultaAtual_);
     else
-        painelPlano_->fechar();
+        ui->painelPlano->fechar();
 }
 
 // Puts the focus in the plan grid (alter, confirm and cancel on the plan page).
-void TfrmPaciente::FocaGradePlano() { painelPlano_->grade()->setFocus(); }
+void TfrmPaciente::FocaGradePlano() { ui->painelPlano->grade()->setFocus(); }
 
 // The closing chooser, after a consultation is confirmed. The payment
 // proposes the fee and health plan as this window shows them.
 void TfrmPaciente::AbrirConfirmaConsulta(const QString &codConsulta, const QString &codPaciente)
 {
     TfrmConfirmaConsulta janela(transacao_.database(), Sessao::DataAtual(), codConsulta.toInt(), codPaciente.toInt(),
-                                PadraoPagamento{txtValor->text(), txtConvenio->text()}, this);
+                                PadraoPagamento{ui->txtValor->text(), ui->txtConvenio->text()}, this);
     Modal::executar(janela);
 }
 
 // The history of all consultations ("Mostrar Histórico do Paciente"); the
 // patient has at least one consultation.
-void TfrmPaciente::MostrarHistorico() {}
+void TfrmPaciente::MostrarHistorico() { Mensagens::proximaVersao(this); }
 
 // "Imprimir Plano", "Imprimir Cardápio" and "Imprimir o Gráfico Selecionado".
-void TfrmPaciente::btnImprimePlanoClick() {}
-void TfrmPaciente::btnImprimeCardapioClick() {}
-void TfrmPaciente::btnImprimirClick() {}
+void TfrmPaciente::btnImprimePlanoClick() { Mensagens::proximaVersao(this); }
+void TfrmPaciente::btnImprimeCardapioClick() { Mensagens::proximaVersao(this); }
+void TfrmPaciente::btnImprimirClick() { Mensagens::proximaVersao(this); }

@@ -1,16 +1,16 @@
 // Building the controls of the patient window. Every control carries its
-// name as objectName; the sheet's cells are generated from the row tables.
+// name as objectName; the sheet is a panel of its own.
 
-#include "TfrmPaciente.h"
+#include "TfrmPacienteControles.h"
 
 #include "Cidades.h"
+#include "PainelFicha.h"
 #include "assessment/Graficos.h"
 #include "common/Cores.h"
 #include "common/Entradas.h"
 #include "mealplan/MenuPlanos.h"
 #include "mealplan/PainelPlano.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringListModel>
@@ -27,21 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Colour value 2379379 (0x00244E73, blue-green-red): the band behind column 1.
-const QColor kFaixa(0x73, 0x4E, 0x24);
-const QColor kLampada(255, 255, 0);
-
-// Geometry of a sheet group box, in pixels.
-constexpr int kXLegenda = 2, kLarguraLegenda = 126;
-constexpr int kLarguraCelula = 56, kPassoCelula = 58;
-constexpr int kXColuna4 = kXLegenda + kLarguraLegenda + 3;
-constexpr int kXColuna1 = kXColuna4 + 3 * kPassoCelula + 8;
-constexpr int kXNormal = kXColuna1 + kLarguraCelula + 5, kLarguraNormal = 86;
-constexpr int kXLampada = kXNormal + kLarguraNormal + 5, kTamanhoLampada = 12;
-constexpr int kYCabecalho = 17, kYPrimeiraLinha = 32, kPassoLinha = 18, kAlturaCelula = 17;
-
-int xColuna(int coluna) { return coluna == 1 ? kXColuna1 : kXColuna4 + (4 - coluna) * kPassoCelula; }
 
 template <typename W>
 W *criar(QWidget *pai, const char *nome)
@@ -92,35 +76,6 @@ QComboBox *lista(QWidget *pai, const char *nome, const QStringList &itens)
     return c;
 }
 
-QPixmap desenhaLampada()
-{
-    QPixmap p(kTamanhoLampada, kTamanhoLampada);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient brilho(QPointF(4.5, 4.5), 7);
-    brilho.setColorAt(0, Qt::white);
-    brilho.setColorAt(0.35, kLampada);
-    brilho.setColorAt(1, kLampada.darker(160));
-    g.setBrush(brilho);
-    g.setPen(QPen(QColor(90, 70, 0), 1));
-    g.drawEllipse(QRectF(0.5, 0.5, kTamanhoLampada - 1, kTamanhoLampada - 1));
-    return p;
-}
-
-QIcon desenhaReticencias()
-{
-    QPixmap p(14, 14);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setBrush(Qt::black);
-    g.setPen(Qt::NoPen);
-    for (int i = 0; i < 3; ++i)
-        g.drawEllipse(QRectF(2 + i * 4, 9, 2, 2));
-    return QIcon(p);
-}
-
 template <typename Grafico>
 Grafico *grafico(QWidget *pai, typename Grafico::Tamanho tamanho, const char *nome)
 {
@@ -139,40 +94,34 @@ void TfrmPaciente::MontaTela()
     fonte.setPointSize(8);
     setFont(fonte);
 
-    pgcPaginas = criar<QTabWidget>(this, "pgcPaginas");
-    pgcPaginas->setGeometry(4, 4, 984, 642);
-    tabPerfil = MontaPaginaPerfil();
-    tabPlano = MontaPaginaPlano();
-    tabGrafico = MontaPaginaGrafico();
-    tabObservacoes = MontaPaginaObservacoes();
-    pgcPaginas->addTab(tabPerfil, QStringLiteral("  Perfil do Dia  "));
-    pgcPaginas->addTab(tabPlano, QStringLiteral("    Plano de Alimentação   "));
-    pgcPaginas->addTab(tabGrafico, QStringLiteral("     Acompanhamento Gráfico    "));
-    pgcPaginas->addTab(tabObservacoes, QStringLiteral("   Observações   "));
+    ui->pgcPaginas = criar<QTabWidget>(this, "pgcPaginas");
+    ui->pgcPaginas->setGeometry(4, 4, 984, 642);
+    ui->tabPerfil = MontaPaginaPerfil();
+    ui->tabPlano = MontaPaginaPlano();
+    ui->tabGrafico = MontaPaginaGrafico();
+    ui->tabObservacoes = MontaPaginaObservacoes();
+    ui->pgcPaginas->addTab(ui->tabPerfil, QStringLiteral("  Perfil do Dia  "));
+    ui->pgcPaginas->addTab(ui->tabPlano, QStringLiteral("    Plano de Alimentação   "));
+    ui->pgcPaginas->addTab(ui->tabGrafico, QStringLiteral("     Acompanhamento Gráfico    "));
+    ui->pgcPaginas->addTab(ui->tabObservacoes, QStringLiteral("   Observações   "));
     MontaBarraInferior();
 }
 
 QWidget *TfrmPaciente::MontaPaginaPerfil()
 {
-    auto *pagina = criar<QWidget>(pgcPaginas, "tabPerfil");
+    auto *pagina = criar<QWidget>(ui->pgcPaginas, "tabPerfil");
 
     auto *painel = MontaPainelPaciente(pagina);
     painel->setGeometry(3, 1, 636, 216);
 
-    graficoP = grafico<GraficoIMC>(pagina, GraficoIMC::Tamanho::Pequeno, "graficoP");
-    graficoAdultoP = grafico<GraficoPeso>(pagina, GraficoPeso::Tamanho::Pequeno, "graficoAdultoP");
-    for (QWidget *g : {static_cast<QWidget *>(graficoP), static_cast<QWidget *>(graficoAdultoP)})
+    ui->graficoP = grafico<GraficoIMC>(pagina, GraficoIMC::Tamanho::Pequeno, "graficoP");
+    ui->graficoAdultoP = grafico<GraficoPeso>(pagina, GraficoPeso::Tamanho::Pequeno, "graficoAdultoP");
+    for (QWidget *g : {static_cast<QWidget *>(ui->graficoP), static_cast<QWidget *>(ui->graficoAdultoP)})
         g->setGeometry(644, 7, 330, 210);
-    graficoAdultoP->hide();
+    ui->graficoAdultoP->hide();
 
-    // Column 1 of both boxes is created first, so Enter and Tab walk down
-    // the entry cells of the current consultation.
-    auto *grpA = MontaGrupoFicha(pagina, QStringLiteral("  Antropometria    "), "grpAntropometria",
-                                 Ficha::antropometria(), linhasA_, lblDataA, QLatin1Char('A'));
-    auto *grpE = MontaGrupoFicha(pagina, QStringLiteral("  Exames    "), "grpExames", Ficha::exames(), linhasE_,
-                                 lblDataM, QLatin1Char('M'));
-    grpA->setGeometry(3, 220, 485, 380);
-    grpE->setGeometry(491, 220, 483, 380);
+    ui->painelFicha = new PainelFicha(pagina, ui->cboSexo, ui->cboCor, [this] { return editandoConsulta_; });
+    ui->painelFicha->setGeometry(3, 220, 971, 380);
     return pagina;
 }
 
@@ -190,301 +139,190 @@ QWidget *TfrmPaciente::MontaPainelPaciente(QWidget *pai)
     conteudo->setFont(normal);
     conteudo->setGeometry(0, 14, 636, 202);
 
-    txtFoto = criar<QLabel>(conteudo, "txtFoto");
-    txtFoto->setGeometry(8, 4, 126, 162);
-    txtFoto->setFrameShape(QFrame::Box);
-    txtFoto->setScaledContents(true);
-    txtFoto->setAutoFillBackground(true);
-    QPalette pf = txtFoto->palette();
+    ui->txtFoto = criar<QLabel>(conteudo, "txtFoto");
+    ui->txtFoto->setGeometry(8, 4, 126, 162);
+    ui->txtFoto->setFrameShape(QFrame::Box);
+    ui->txtFoto->setScaledContents(true);
+    ui->txtFoto->setAutoFillBackground(true);
+    QPalette pf = ui->txtFoto->palette();
     pf.setColor(QPalette::Window, Qt::white);
     pf.setColor(QPalette::WindowText, QColor(160, 160, 160));
-    txtFoto->setPalette(pf);
-    btnIncluirFoto = botao(conteudo, QStringLiteral("Incluir"), "btnIncluirFoto");
-    btnRemoverFoto = botao(conteudo, QStringLiteral("Remover"), "btnRemoverFoto");
-    btnIncluirFoto->setToolTip(QStringLiteral("Incluir a foto do paciente (JPEG)"));
-    btnRemoverFoto->setToolTip(QStringLiteral("Remover a foto do paciente"));
-    btnIncluirFoto->setGeometry(8, 170, 62, 22);
-    btnRemoverFoto->setGeometry(72, 170, 62, 22);
+    ui->txtFoto->setPalette(pf);
+    ui->btnIncluirFoto = botao(conteudo, QStringLiteral("Incluir"), "btnIncluirFoto");
+    ui->btnRemoverFoto = botao(conteudo, QStringLiteral("Remover"), "btnRemoverFoto");
+    ui->btnIncluirFoto->setToolTip(QStringLiteral("Incluir a foto do paciente (JPEG)"));
+    ui->btnRemoverFoto->setToolTip(QStringLiteral("Remover a foto do paciente"));
+    ui->btnIncluirFoto->setGeometry(8, 170, 62, 22);
+    ui->btnRemoverFoto->setGeometry(72, 170, 62, 22);
 
     auto *lblInclusao = rotulo(conteudo, QStringLiteral("INCLUSÃO:"), "lblInclusao");
     lblInclusao->setGeometry(536, 10, 94, 16);
-    txtInclusao = criar<QLineEdit>(conteudo, "txtInclusao");
-    txtInclusao->setGeometry(536, 27, 94, 21);
-    txtInclusao->setAlignment(Qt::AlignCenter);
-    Entradas::mascaraData(txtInclusao);
+    ui->txtInclusao = criar<QLineEdit>(conteudo, "txtInclusao");
+    ui->txtInclusao->setGeometry(536, 27, 94, 21);
+    ui->txtInclusao->setAlignment(Qt::AlignCenter);
+    Entradas::mascaraData(ui->txtInclusao);
 
-    pgcPaciente = criar<QTabWidget>(conteudo, "pgcPaciente");
-    pgcPaciente->setGeometry(140, 8, 390, 188);
+    ui->pgcPaciente = criar<QTabWidget>(conteudo, "pgcPaciente");
+    ui->pgcPaciente->setGeometry(140, 8, 390, 188);
 
     // "Dados Gerais"
-    tabDadosGerais = criar<QWidget>(pgcPaciente, "tabDadosGerais");
+    ui->tabDadosGerais = criar<QWidget>(ui->pgcPaciente, "tabDadosGerais");
     {
-        auto *g = grade(tabDadosGerais);
-        g->addWidget(rotulo(tabDadosGerais, QStringLiteral("PAC.:"), "lblCodigo"), 0, 0);
-        txtCodigo = criar<QLineEdit>(tabDadosGerais, "txtCodigo");
-        txtCodigo->setFixedWidth(56);
-        txtCodigo->setAlignment(Qt::AlignRight);
-        txtNome = criar<QLineEdit>(tabDadosGerais, "txtNome");
-        txtNome->setMaxLength(100);
+        auto *g = grade(ui->tabDadosGerais);
+        g->addWidget(rotulo(ui->tabDadosGerais, QStringLiteral("PAC.:"), "lblCodigo"), 0, 0);
+        ui->txtCodigo = criar<QLineEdit>(ui->tabDadosGerais, "txtCodigo");
+        ui->txtCodigo->setFixedWidth(56);
+        ui->txtCodigo->setAlignment(Qt::AlignRight);
+        ui->txtNome = criar<QLineEdit>(ui->tabDadosGerais, "txtNome");
+        ui->txtNome->setMaxLength(100);
         auto *linhaNome = new QHBoxLayout;
-        linhaNome->addWidget(txtCodigo);
-        linhaNome->addWidget(txtNome, 1);
+        linhaNome->addWidget(ui->txtCodigo);
+        linhaNome->addWidget(ui->txtNome, 1);
         g->addLayout(linhaNome, 0, 1);
 
-        g->addWidget(rotulo(tabDadosGerais, QStringLiteral("NAS.:"), "lblNascimento"), 1, 0);
-        txtNascimento = criar<QLineEdit>(tabDadosGerais, "txtNascimento");
-        txtNascimento->setFixedWidth(76);
-        txtNascimento->setAlignment(Qt::AlignCenter);
-        Entradas::mascaraData(txtNascimento);
-        txtIdade = criar<QLineEdit>(tabDadosGerais, "txtIdade");
-        txtIdade->setFixedWidth(28);
-        txtIdade->setAlignment(Qt::AlignCenter);
-        cboCor = lista(tabDadosGerais, "cboCor", {QStringLiteral("BRANCO"), QStringLiteral("NEGRO")});
-        cboCor->setFixedWidth(84);
-        cboSexo = lista(tabDadosGerais, "cboSexo", {QStringLiteral("M"), QStringLiteral("F")});
-        cboSexo->setFixedWidth(42);
+        g->addWidget(rotulo(ui->tabDadosGerais, QStringLiteral("NAS.:"), "lblNascimento"), 1, 0);
+        ui->txtNascimento = criar<QLineEdit>(ui->tabDadosGerais, "txtNascimento");
+        ui->txtNascimento->setFixedWidth(76);
+        ui->txtNascimento->setAlignment(Qt::AlignCenter);
+        Entradas::mascaraData(ui->txtNascimento);
+        ui->txtIdade = criar<QLineEdit>(ui->tabDadosGerais, "txtIdade");
+        ui->txtIdade->setFixedWidth(28);
+        ui->txtIdade->setAlignment(Qt::AlignCenter);
+        ui->cboCor = lista(ui->tabDadosGerais, "cboCor", {QStringLiteral("BRANCO"), QStringLiteral("NEGRO")});
+        ui->cboCor->setFixedWidth(84);
+        ui->cboSexo = lista(ui->tabDadosGerais, "cboSexo", {QStringLiteral("M"), QStringLiteral("F")});
+        ui->cboSexo->setFixedWidth(42);
         // Empty until a patient is loaded, so the first load is a change of
         // sex and draws the reference curves.
-        cboSexo->setCurrentIndex(-1);
+        ui->cboSexo->setCurrentIndex(-1);
         auto *linhaNas = new QHBoxLayout;
         linhaNas->setSpacing(3);
-        linhaNas->addWidget(txtNascimento);
-        linhaNas->addWidget(rotulo(tabDadosGerais, QStringLiteral("IDA.:"), "lblIdade"));
-        linhaNas->addWidget(txtIdade);
-        linhaNas->addWidget(rotulo(tabDadosGerais, QStringLiteral("COR:"), "lblCor"));
-        linhaNas->addWidget(cboCor);
-        linhaNas->addWidget(rotulo(tabDadosGerais, QStringLiteral("SEXO:"), "lblSexo"));
-        linhaNas->addWidget(cboSexo);
+        linhaNas->addWidget(ui->txtNascimento);
+        linhaNas->addWidget(rotulo(ui->tabDadosGerais, QStringLiteral("IDA.:"), "lblIdade"));
+        linhaNas->addWidget(ui->txtIdade);
+        linhaNas->addWidget(rotulo(ui->tabDadosGerais, QStringLiteral("COR:"), "lblCor"));
+        linhaNas->addWidget(ui->cboCor);
+        linhaNas->addWidget(rotulo(ui->tabDadosGerais, QStringLiteral("SEXO:"), "lblSexo"));
+        linhaNas->addWidget(ui->cboSexo);
         linhaNas->addStretch();
         g->addLayout(linhaNas, 1, 1);
 
-        txtObs = criar<QPlainTextEdit>(tabDadosGerais, "txtObs");
-        txtObs->setTabChangesFocus(true);
-        txtObs->setToolTip(QStringLiteral("Observações (Ctrl+Enter passa para Endereço)"));
-        g->addWidget(txtObs, 2, 0, 1, 2);
+        ui->txtObs = criar<QPlainTextEdit>(ui->tabDadosGerais, "txtObs");
+        ui->txtObs->setTabChangesFocus(true);
+        ui->txtObs->setToolTip(QStringLiteral("Observações (Ctrl+Enter passa para Endereço)"));
+        g->addWidget(ui->txtObs, 2, 0, 1, 2);
 
-        txtPesoP = criar<QLineEdit>(tabDadosGerais, "txtPesoP");
-        txtPesoP->setFixedWidth(48);
-        txtPesoP->setAlignment(Qt::AlignRight);
+        ui->txtPesoP = criar<QLineEdit>(ui->tabDadosGerais, "txtPesoP");
+        ui->txtPesoP->setFixedWidth(48);
+        ui->txtPesoP->setAlignment(Qt::AlignRight);
         auto *linhaPeso = new QHBoxLayout;
-        linhaPeso->addWidget(rotulo(tabDadosGerais, QStringLiteral("PESO PROGRAMADO (somente para Adulto):"), "lblPesoP"));
-        linhaPeso->addWidget(txtPesoP);
-        linhaPeso->addWidget(rotulo(tabDadosGerais, QStringLiteral("KG"), "lblKg"));
+        linhaPeso->addWidget(rotulo(ui->tabDadosGerais, QStringLiteral("PESO PROGRAMADO (somente para Adulto):"), "lblPesoP"));
+        linhaPeso->addWidget(ui->txtPesoP);
+        linhaPeso->addWidget(rotulo(ui->tabDadosGerais, QStringLiteral("KG"), "lblKg"));
         linhaPeso->addStretch();
         g->addLayout(linhaPeso, 3, 0, 1, 2);
         g->setRowStretch(2, 1);
     }
 
     // "Endereço"
-    tabEndereco = criar<QWidget>(pgcPaciente, "tabEndereco");
+    ui->tabEndereco = criar<QWidget>(ui->pgcPaciente, "tabEndereco");
     {
-        auto *g = grade(tabEndereco);
+        auto *g = grade(ui->tabEndereco);
         auto legenda = [&](const QString &t, const char *nome, int linha) {
-            g->addWidget(rotuloDireita(tabEndereco, t, nome), linha, 0);
+            g->addWidget(rotuloDireita(ui->tabEndereco, t, nome), linha, 0);
         };
         legenda(QStringLiteral("ENDER.:"), "lblEndereco", 0);
-        txtEndereco = criar<QLineEdit>(tabEndereco, "txtEndereco");
-        txtEndereco->setMaxLength(60);
-        g->addWidget(txtEndereco, 0, 1, 1, 3);
+        ui->txtEndereco = criar<QLineEdit>(ui->tabEndereco, "txtEndereco");
+        ui->txtEndereco->setMaxLength(60);
+        g->addWidget(ui->txtEndereco, 0, 1, 1, 3);
 
         legenda(QStringLiteral("CIDADE:"), "lblCidade", 1);
-        txtCidade = criar<QComboBox>(tabEndereco, "txtCidade");
-        txtCidade->setModel(new QStringListModel(Cidades::lista(), txtCidade));
-        txtCidade->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        txtCidade->setMinimumContentsLength(16);
-        txtCidade->setMaxVisibleItems(20);
-        static_cast<QListView *>(txtCidade->view())->setUniformItemSizes(true);
-        g->addWidget(txtCidade, 1, 1);
-        g->addWidget(rotuloDireita(tabEndereco, QStringLiteral("UF:"), "lblUF"), 1, 2);
-        cboUF = lista(tabEndereco, "cboUF", Cidades::estados());
-        cboUF->setFixedWidth(56);
-        g->addWidget(cboUF, 1, 3);
+        ui->txtCidade = criar<QComboBox>(ui->tabEndereco, "txtCidade");
+        ui->txtCidade->setModel(new QStringListModel(Cidades::lista(), ui->txtCidade));
+        ui->txtCidade->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        ui->txtCidade->setMinimumContentsLength(16);
+        ui->txtCidade->setMaxVisibleItems(20);
+        static_cast<QListView *>(ui->txtCidade->view())->setUniformItemSizes(true);
+        g->addWidget(ui->txtCidade, 1, 1);
+        g->addWidget(rotuloDireita(ui->tabEndereco, QStringLiteral("UF:"), "lblUF"), 1, 2);
+        ui->cboUF = lista(ui->tabEndereco, "cboUF", Cidades::estados());
+        ui->cboUF->setFixedWidth(56);
+        g->addWidget(ui->cboUF, 1, 3);
 
         legenda(QStringLiteral("BAIRRO:"), "lblBairro", 2);
-        txtBairro = criar<QLineEdit>(tabEndereco, "txtBairro");
-        txtBairro->setMaxLength(50);
-        g->addWidget(txtBairro, 2, 1);
-        g->addWidget(rotuloDireita(tabEndereco, QStringLiteral("CEP:"), "lblCEP"), 2, 2);
-        txtCEP = criar<QLineEdit>(tabEndereco, "txtCEP");
-        Entradas::mascaraCep(txtCEP);
-        txtCEP->setFixedWidth(84);
-        g->addWidget(txtCEP, 2, 3, Qt::AlignLeft);
+        ui->txtBairro = criar<QLineEdit>(ui->tabEndereco, "txtBairro");
+        ui->txtBairro->setMaxLength(50);
+        g->addWidget(ui->txtBairro, 2, 1);
+        g->addWidget(rotuloDireita(ui->tabEndereco, QStringLiteral("CEP:"), "lblCEP"), 2, 2);
+        ui->txtCEP = criar<QLineEdit>(ui->tabEndereco, "txtCEP");
+        Entradas::mascaraCep(ui->txtCEP);
+        ui->txtCEP->setFixedWidth(84);
+        g->addWidget(ui->txtCEP, 2, 3, Qt::AlignLeft);
 
         legenda(QStringLiteral("FONES:"), "lblFones", 3);
-        txtFone1 = criar<QLineEdit>(tabEndereco, "txtFone1");
-        txtFone2 = criar<QLineEdit>(tabEndereco, "txtFone2");
+        ui->txtFone1 = criar<QLineEdit>(ui->tabEndereco, "txtFone1");
+        ui->txtFone2 = criar<QLineEdit>(ui->tabEndereco, "txtFone2");
         auto *linhaFones = new QHBoxLayout;
-        for (QLineEdit *f : {txtFone1, txtFone2}) {
+        for (QLineEdit *f : {ui->txtFone1, ui->txtFone2}) {
             Entradas::mascaraFone(f);
             f->setFixedWidth(104);
         }
-        linhaFones->addWidget(txtFone1);
-        linhaFones->addWidget(rotulo(tabEndereco, QStringLiteral("-")));
-        linhaFones->addWidget(txtFone2);
+        linhaFones->addWidget(ui->txtFone1);
+        linhaFones->addWidget(rotulo(ui->tabEndereco, QStringLiteral("-")));
+        linhaFones->addWidget(ui->txtFone2);
         linhaFones->addStretch();
         g->addLayout(linhaFones, 3, 1, 1, 3);
 
         legenda(QStringLiteral("CEL.:"), "lblCelular", 4);
-        txtCelular = criar<QLineEdit>(tabEndereco, "txtCelular");
-        Entradas::mascaraFone(txtCelular);
-        txtCelular->setFixedWidth(104);
-        g->addWidget(txtCelular, 4, 1, Qt::AlignLeft);
+        ui->txtCelular = criar<QLineEdit>(ui->tabEndereco, "txtCelular");
+        Entradas::mascaraFone(ui->txtCelular);
+        ui->txtCelular->setFixedWidth(104);
+        g->addWidget(ui->txtCelular, 4, 1, Qt::AlignLeft);
 
         legenda(QStringLiteral("EMAIL:"), "lblEmail", 5);
-        txtEmail = criar<QLineEdit>(tabEndereco, "txtEmail");
-        txtEmail->setMaxLength(100);
-        g->addWidget(txtEmail, 5, 1, 1, 3);
+        ui->txtEmail = criar<QLineEdit>(ui->tabEndereco, "txtEmail");
+        ui->txtEmail->setMaxLength(100);
+        g->addWidget(ui->txtEmail, 5, 1, 1, 3);
         g->setColumnStretch(1, 1);
         g->setRowStretch(6, 1);
     }
 
     // "Financeiro"
-    tabFinanceiro = criar<QWidget>(pgcPaciente, "tabFinanceiro");
+    ui->tabFinanceiro = criar<QWidget>(ui->pgcPaciente, "tabFinanceiro");
     {
-        auto *g = grade(tabFinanceiro);
-        g->addWidget(rotuloDireita(tabFinanceiro, QStringLiteral("CONVÊNIO:"), "lblConvenio"), 0, 0);
-        txtConvenio = criar<QLineEdit>(tabFinanceiro, "txtConvenio");
-        txtConvenio->setMaxLength(50);
-        g->addWidget(txtConvenio, 0, 1);
-        g->addWidget(rotuloDireita(tabFinanceiro, QStringLiteral("VALOR:"), "lblValor"), 1, 0);
-        txtValor = criar<QLineEdit>(tabFinanceiro, "txtValor");
-        txtValor->setFixedWidth(100);
-        txtValor->setAlignment(Qt::AlignRight);
-        g->addWidget(txtValor, 1, 1, Qt::AlignLeft);
+        auto *g = grade(ui->tabFinanceiro);
+        g->addWidget(rotuloDireita(ui->tabFinanceiro, QStringLiteral("CONVÊNIO:"), "lblConvenio"), 0, 0);
+        ui->txtConvenio = criar<QLineEdit>(ui->tabFinanceiro, "txtConvenio");
+        ui->txtConvenio->setMaxLength(50);
+        g->addWidget(ui->txtConvenio, 0, 1);
+        g->addWidget(rotuloDireita(ui->tabFinanceiro, QStringLiteral("VALOR:"), "lblValor"), 1, 0);
+        ui->txtValor = criar<QLineEdit>(ui->tabFinanceiro, "txtValor");
+        ui->txtValor->setFixedWidth(100);
+        ui->txtValor->setAlignment(Qt::AlignRight);
+        g->addWidget(ui->txtValor, 1, 1, Qt::AlignLeft);
         g->setColumnStretch(1, 1);
         g->setRowStretch(2, 1);
     }
-    pgcPaciente->addTab(tabDadosGerais, QStringLiteral("Dados Gerais"));
-    pgcPaciente->addTab(tabEndereco, QStringLiteral("Endereço"));
-    pgcPaciente->addTab(tabFinanceiro, QStringLiteral("Financeiro"));
+    ui->pgcPaciente->addTab(ui->tabDadosGerais, QStringLiteral("Dados Gerais"));
+    ui->pgcPaciente->addTab(ui->tabEndereco, QStringLiteral("Endereço"));
+    ui->pgcPaciente->addTab(ui->tabFinanceiro, QStringLiteral("Financeiro"));
 
-    btnEditar = botao(conteudo, QStringLiteral("E&ditar Perfil"), "btnEditar");
-    btnExcluir = botao(conteudo, QStringLiteral("E&xcluir Paciente"), "btnExcluir");
-    btnConfirmar = botao(conteudo, QStringLiteral("&Confirmar"), "btnConfirmar");
-    btnCancelar = botao(conteudo, QStringLiteral("&Cancelar"), "btnCancelar");
-    for (auto [b, y] : {std::pair{btnEditar, 78}, {btnConfirmar, 78}, {btnExcluir, 116}, {btnCancelar, 116}}) {
+    ui->btnEditar = botao(conteudo, QStringLiteral("E&ditar Perfil"), "btnEditar");
+    ui->btnExcluir = botao(conteudo, QStringLiteral("E&xcluir Paciente"), "btnExcluir");
+    ui->btnConfirmar = botao(conteudo, QStringLiteral("&Confirmar"), "btnConfirmar");
+    ui->btnCancelar = botao(conteudo, QStringLiteral("&Cancelar"), "btnCancelar");
+    for (auto [b, y] : {std::pair{ui->btnEditar, 78}, {ui->btnConfirmar, 78}, {ui->btnExcluir, 116}, {ui->btnCancelar, 116}}) {
         b->setGeometry(536, y, 94, 32);
         b->setFont(normal);
     }
-    btnConfirmar->hide();
-    btnCancelar->hide();
+    ui->btnConfirmar->hide();
+    ui->btnCancelar->hide();
     return painel;
-}
-
-QGroupBox *TfrmPaciente::MontaGrupoFicha(QWidget *pai, const QString &titulo, const char *nome,
-                                         std::span<const Ficha::Linha> linhas, QVector<LinhaTela> &tela,
-                                         std::array<QLabel *, 5> &datas, QChar letra)
-{
-    auto *grupo = new QGroupBox(titulo, pai);
-    grupo->setObjectName(QLatin1String(nome));
-    QFont negrito = grupo->font();
-    negrito.setBold(true);
-    grupo->setFont(negrito);
-    QFont normal = negrito;
-    normal.setBold(false);
-
-    const int alturaFaixa = kYPrimeiraLinha + int(linhas.size()) * kPassoLinha - kYCabecalho + 1;
-    auto *faixa = new QFrame(grupo);
-    faixa->setObjectName(QLatin1String(nome) + QStringLiteral("Faixa"));
-    faixa->setGeometry(kXColuna1 - 4, kYCabecalho - 2, kXLampada + kTamanhoLampada + 4 - (kXColuna1 - 4), alturaFaixa);
-    faixa->setStyleSheet(QStringLiteral("QFrame { background-color: %1; border: 1px solid yellow; }").arg(kFaixa.name()));
-
-    for (int coluna = 1; coluna <= 4; ++coluna) {
-        auto *l = rotulo(grupo, QString(), nullptr);
-        l->setObjectName(QStringLiteral("lblData") + letra + QString::number(coluna));
-        QFont pequena = normal;
-        pequena.setPointSizeF(normal.pointSizeF() - 0.5);
-        l->setFont(pequena);
-        l->setGeometry(xColuna(coluna) - 1, kYCabecalho, kLarguraCelula + 2, 14);
-        l->setAlignment(Qt::AlignCenter);
-        if (coluna == 1)
-            l->setStyleSheet(QStringLiteral("color: yellow;"));
-        datas[coluna] = l;
-    }
-    auto *cabecalhoNormal = rotulo(grupo, QStringLiteral("Val. Normal"));
-    cabecalhoNormal->setObjectName(QStringLiteral("lblValNormal") + letra);
-    cabecalhoNormal->setGeometry(kXNormal, kYCabecalho, kLarguraNormal, 14);
-    cabecalhoNormal->setAlignment(Qt::AlignCenter);
-    cabecalhoNormal->setStyleSheet(QStringLiteral("color: yellow; font-weight: bold;"));
-
-    const QPixmap lampada = desenhaLampada();
-    const QIcon reticencias = desenhaReticencias();
-    tela.clear();
-    tela.reserve(int(linhas.size()));
-    for (const Ficha::Linha &def : linhas)
-        tela.append(LinhaTela{&def, nullptr});
-
-    auto novaCelula = [&](const QString &nomeCelula, int x, int y, int largura) {
-        auto *c = new QLineEdit(grupo);
-        c->setObjectName(nomeCelula);
-        c->setFont(normal);
-        c->setGeometry(x, y, largura, kAlturaCelula);
-        c->setTextMargins(0, 0, 0, 0);
-        return c;
-    };
-
-    // Column 1 first (focus order), then the rest of each row.
-    for (int i = 0; i < tela.size(); ++i) {
-        LinhaTela &linha = tela[i];
-        const int y = kYPrimeiraLinha + i * kPassoLinha;
-        QLineEdit *c = novaCelula(Ficha::celula(*linha.def, 1), kXColuna1, y, kLarguraCelula);
-        c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (linha.def->formato == Ficha::Formato::Texto) {
-            Entradas::maiusculas(c);
-            c->setMaxLength(20);
-        } else {
-            Entradas::soNumero(c);
-        }
-        if (!linha.def->entrada())
-            c->setFocusPolicy(Qt::ClickFocus);
-        Cores::definirSomenteLeitura(c, true);
-        linha.celulas[1] = c;
-    }
-    for (int i = 0; i < tela.size(); ++i) {
-        LinhaTela &linha = tela[i];
-        const int y = kYPrimeiraLinha + i * kPassoLinha;
-        linha.legenda = rotulo(grupo, QString::fromUtf8(linha.def->legenda), linha.def->rotulo);
-        linha.legenda->setFont(normal);
-        linha.legenda->setGeometry(kXLegenda, y, kLarguraLegenda, kAlturaCelula);
-        linha.legenda->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        for (int coluna = 2; coluna <= 4; ++coluna) {
-            QLineEdit *c = novaCelula(Ficha::celula(*linha.def, coluna), xColuna(coluna), y, kLarguraCelula);
-            c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            c->setFocusPolicy(Qt::ClickFocus);
-            Entradas::soNumero(c);
-            Cores::definirSomenteLeitura(c, true);
-            linha.celulas[coluna] = c;
-        }
-        if (linha.def->normal != Ficha::Normal::Nenhum) {
-            QLineEdit *n = novaCelula(Ficha::celulaNormal(*linha.def), kXNormal, y, kLarguraNormal);
-            n->setAlignment(Qt::AlignCenter);
-            n->setFocusPolicy(Qt::ClickFocus);
-            Entradas::soNumero(n);
-            Cores::definirSomenteLeitura(n, true);
-            if (linha.def->normal == Ficha::Normal::Vazio)
-                n->setEnabled(false);
-            if (linha.def->normal == Ficha::Normal::ComBotao) {
-                linha.tabela = n->addAction(reticencias, QLineEdit::TrailingPosition);
-                linha.tabela->setObjectName(Ficha::celulaNormal(*linha.def) + QStringLiteral("Button"));
-                linha.tabela->setToolTip(QStringLiteral("Tabela de referência"));
-            }
-            linha.normal = n;
-        }
-        if (linha.def->lampada) {
-            auto *led = rotulo(grupo, QString(), linha.def->lampada);
-            led->setPixmap(lampada);
-            led->setGeometry(kXLampada, y + (kAlturaCelula - kTamanhoLampada) / 2, kTamanhoLampada, kTamanhoLampada);
-            led->hide();
-            linha.lampada = led;
-        }
-    }
-    faixa->lower();
-    return grupo;
 }
 
 QWidget *TfrmPaciente::MontaPaginaPlano()
 {
-    auto *pagina = criar<QWidget>(pgcPaginas, "tabPlano");
+    auto *pagina = criar<QWidget>(ui->pgcPaginas, "tabPlano");
     auto *layout = new QVBoxLayout(pagina);
     layout->setContentsMargins(6, 6, 6, 6);
 
@@ -493,65 +331,65 @@ QWidget *TfrmPaciente::MontaPaginaPlano()
     QFont negrito = lblCardapio->font();
     negrito.setBold(true);
     lblCardapio->setFont(negrito);
-    cboCardapio = lista(pagina, "cboCardapio",
+    ui->cboCardapio = lista(pagina, "cboCardapio",
                         {QStringLiteral("PADRÃO"), QStringLiteral("GANHO DE MASSA"), QStringLiteral("DIABETES"),
                          QStringLiteral("DISLIPIDEMIA"), QStringLiteral("HIPERTENSÃO"), QStringLiteral("HIPERURICEMIA")});
-    cboCardapio->setFixedWidth(200);
-    cboCardapio->setCurrentIndex(-1);
-    btnImprimePlano = botao(pagina, QStringLiteral("Imprimir Plano"), "btnImprimePlano");
-    btnImprimeCardapio = botao(pagina, QStringLiteral("Imprimir Cardápio"), "btnImprimeCardapio");
-    for (QPushButton *b : {btnImprimePlano, btnImprimeCardapio})
+    ui->cboCardapio->setFixedWidth(200);
+    ui->cboCardapio->setCurrentIndex(-1);
+    ui->btnImprimePlano = botao(pagina, QStringLiteral("Imprimir Plano"), "btnImprimePlano");
+    ui->btnImprimeCardapio = botao(pagina, QStringLiteral("Imprimir Cardápio"), "btnImprimeCardapio");
+    for (QPushButton *b : {ui->btnImprimePlano, ui->btnImprimeCardapio})
         b->setMinimumSize(140, 28);
     barra->addWidget(lblCardapio);
-    barra->addWidget(cboCardapio);
+    barra->addWidget(ui->cboCardapio);
     barra->addStretch();
-    barra->addWidget(btnImprimePlano);
-    barra->addWidget(btnImprimeCardapio);
+    barra->addWidget(ui->btnImprimePlano);
+    barra->addWidget(ui->btnImprimeCardapio);
 
     // The plan of the current consultation: changed only while the
     // consultation is edited, in the window's transaction; its list carries
     // the template menu, which also sets the cardápio.
-    pnlPlano = criar<QWidget>(pagina, "pnlPlano");
-    auto *lp = new QVBoxLayout(pnlPlano);
+    ui->pnlPlano = criar<QWidget>(pagina, "pnlPlano");
+    auto *lp = new QVBoxLayout(ui->pnlPlano);
     lp->setContentsMargins(0, 0, 0, 0);
-    painelPlano_ = new plano::PainelPlano(plano::Dono::Consulta, transacao_, pnlPlano);
-    painelPlano_->definirEdicao([this] { return editandoConsulta_; });
-    lp->addWidget(painelPlano_);
-    new plano::MenuPlanos(*painelPlano_, cboCardapio);
+    ui->painelPlano = new plano::PainelPlano(plano::Dono::Consulta, transacao_, ui->pnlPlano);
+    ui->painelPlano->definirEdicao([this] { return editandoConsulta_; });
+    lp->addWidget(ui->painelPlano);
+    new plano::MenuPlanos(*ui->painelPlano, ui->cboCardapio);
 
     layout->addLayout(barra);
-    layout->addWidget(pnlPlano, 1);
+    layout->addWidget(ui->pnlPlano, 1);
     return pagina;
 }
 
 QWidget *TfrmPaciente::MontaPaginaGrafico()
 {
-    auto *pagina = criar<QWidget>(pgcPaginas, "tabGrafico");
+    auto *pagina = criar<QWidget>(ui->pgcPaginas, "tabGrafico");
     auto *layout = new QVBoxLayout(pagina);
     layout->setContentsMargins(6, 6, 6, 6);
-    graficoG = grafico<GraficoIMC>(pagina, GraficoIMC::Tamanho::Grande, "graficoG");
-    graficoAdultoG = grafico<GraficoPeso>(pagina, GraficoPeso::Tamanho::Grande, "graficoAdultoG");
-    graficoAdultoG->hide();
-    layout->addWidget(graficoG, 1);
-    layout->addWidget(graficoAdultoG, 1);
-    btnImprimir = botao(pagina, QStringLiteral("Imprimir o Gráfico Selecionado"), "btnImprimir");
-    btnImprimir->setMinimumSize(220, 28);
+    ui->graficoG = grafico<GraficoIMC>(pagina, GraficoIMC::Tamanho::Grande, "graficoG");
+    ui->graficoAdultoG = grafico<GraficoPeso>(pagina, GraficoPeso::Tamanho::Grande, "graficoAdultoG");
+    ui->graficoAdultoG->hide();
+    layout->addWidget(ui->graficoG, 1);
+    layout->addWidget(ui->graficoAdultoG, 1);
+    ui->btnImprimir = botao(pagina, QStringLiteral("Imprimir o Gráfico Selecionado"), "btnImprimir");
+    ui->btnImprimir->setMinimumSize(220, 28);
     auto *barra = new QHBoxLayout;
     barra->addStretch();
-    barra->addWidget(btnImprimir);
+    barra->addWidget(ui->btnImprimir);
     layout->addLayout(barra);
     return pagina;
 }
 
 QWidget *TfrmPaciente::MontaPaginaObservacoes()
 {
-    auto *pagina = criar<QWidget>(pgcPaginas, "tabObservacoes");
+    auto *pagina = criar<QWidget>(ui->pgcPaginas, "tabObservacoes");
     auto *layout = new QVBoxLayout(pagina);
     layout->setContentsMargins(6, 6, 6, 6);
-    txtAndamento = criar<QPlainTextEdit>(pagina, "txtAndamento");
-    txtAndamento->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtAndamento->setToolTip(QStringLiteral("F5 acrescenta a data"));
-    layout->addWidget(txtAndamento);
+    ui->txtAndamento = criar<QPlainTextEdit>(pagina, "txtAndamento");
+    ui->txtAndamento->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ui->txtAndamento->setToolTip(QStringLiteral("F5 acrescenta a data"));
+    layout->addWidget(ui->txtAndamento);
     return pagina;
 }
 
@@ -562,23 +400,23 @@ void TfrmPaciente::MontaBarraInferior()
     auto *layout = new QHBoxLayout(barra);
     layout->setContentsMargins(0, 2, 0, 2);
     layout->setSpacing(6);
-    btnNovaConsulta = botao(barra, QStringLiteral("Iniciar Nova Consulta"), "btnNovaConsulta");
-    btnAlterarConsulta = botao(barra, QStringLiteral("Alterar Consulta Atual"), "btnAlterarConsulta");
-    btnConfirmaConsulta = botao(barra, QStringLiteral("Confirmar"), "btnConfirmaConsulta");
-    btnCancelaConsulta = botao(barra, QStringLiteral("Cancelar"), "btnCancelaConsulta");
-    btnExcluirConsulta = botao(barra, QStringLiteral("Excluir Consulta Atual"), "btnExcluirConsulta");
-    btnHistorico = botao(barra, QStringLiteral("Mostrar Histórico do Paciente"), "btnHistorico");
-    btnSair = botao(barra, QStringLiteral("Voltar ao Menu Principal"), "btnSair");
-    for (QPushButton *b : {btnNovaConsulta, btnAlterarConsulta, btnConfirmaConsulta, btnCancelaConsulta,
-                           btnExcluirConsulta, btnHistorico, btnSair}) {
+    ui->btnNovaConsulta = botao(barra, QStringLiteral("Iniciar Nova Consulta"), "btnNovaConsulta");
+    ui->btnAlterarConsulta = botao(barra, QStringLiteral("Alterar Consulta Atual"), "btnAlterarConsulta");
+    ui->btnConfirmaConsulta = botao(barra, QStringLiteral("Confirmar"), "btnConfirmaConsulta");
+    ui->btnCancelaConsulta = botao(barra, QStringLiteral("Cancelar"), "btnCancelaConsulta");
+    ui->btnExcluirConsulta = botao(barra, QStringLiteral("Excluir Consulta Atual"), "btnExcluirConsulta");
+    ui->btnHistorico = botao(barra, QStringLiteral("Mostrar Histórico do Paciente"), "btnHistorico");
+    ui->btnSair = botao(barra, QStringLiteral("Voltar ao Menu Principal"), "btnSair");
+    for (QPushButton *b : {ui->btnNovaConsulta, ui->btnAlterarConsulta, ui->btnConfirmaConsulta, ui->btnCancelaConsulta,
+                           ui->btnExcluirConsulta, ui->btnHistorico, ui->btnSair}) {
         b->setMinimumSize(150, 34);
         b->setMaximumHeight(34);
     }
-    for (QPushButton *b : {btnNovaConsulta, btnAlterarConsulta, btnConfirmaConsulta, btnCancelaConsulta,
-                           btnExcluirConsulta, btnHistorico})
+    for (QPushButton *b : {ui->btnNovaConsulta, ui->btnAlterarConsulta, ui->btnConfirmaConsulta, ui->btnCancelaConsulta,
+                           ui->btnExcluirConsulta, ui->btnHistorico})
         layout->addWidget(b);
     layout->addStretch();
-    layout->addWidget(btnSair);
-    btnConfirmaConsulta->hide();
-    btnCancelaConsulta->hide();
+    layout->addWidget(ui->btnSair);
+    ui->btnConfirmaConsulta->hide();
+    ui->btnCancelaConsulta->hide();
 }

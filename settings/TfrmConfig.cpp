@@ -6,7 +6,6 @@
 #include "common/Mensagens.h"
 #include "common/Protegido.h"
 #include "common/Registro.h"
-#include "common/Sessao.h"
 #include "db/Database.h"
 #include "mealplan/PaginaPlanos.h"
 
@@ -67,9 +66,9 @@ W *normal(W *w)
 
 void TfrmConfig::definirSeletorArquivo(SeletorArquivo s) { seletor() = std::move(s); }
 
-TfrmConfig::TfrmConfig(QWidget *parent)
+TfrmConfig::TfrmConfig(db::Database &banco, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      trConfig_(std::make_unique<db::Transaction>(Sessao::banco()))
+      trConfig_(std::make_unique<db::Transaction>(banco))
 {
     setObjectName(QStringLiteral("frmConfig"));
     setWindowTitle(QStringLiteral("Configurações Gerais do Sistema"));
@@ -81,7 +80,7 @@ TfrmConfig::TfrmConfig(QWidget *parent)
     pgcConfig_ = new QTabWidget(this);
     pgcConfig_->setObjectName(QStringLiteral("pgcConfig"));
     pgcConfig_->addTab(criarPaginaGeral(), QStringLiteral("      Configurações Gerais do Sistema     "));
-    paginaPlanos_ = new plano::PaginaPlanos(pgcConfig_);
+    paginaPlanos_ = new plano::PaginaPlanos(banco, pgcConfig_);
     pgcConfig_->addTab(paginaPlanos_, QStringLiteral("       Configuração dos Planos de  Alimentação      "));
     pgcConfig_->addTab(criarPaginaExtras(), QStringLiteral("     Configuração dos Campos Extras    "));
     pgcConfig_->setCurrentIndex(0);

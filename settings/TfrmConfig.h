@@ -24,13 +24,16 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-namespace db { class Transaction; }
+namespace db {
+class Database;
+class Transaction;
+}  // namespace db
 namespace plano { class PaginaPlanos; }
 
 class TfrmConfig : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmConfig(QWidget *parent = nullptr);
+    explicit TfrmConfig(db::Database &banco, QWidget *parent = nullptr);
     ~TfrmConfig() override;
 
     enum Secao { Geral, Antropometria, Exames };

@@ -6,7 +6,6 @@
 #include "app/TfrmNews.h"
 #include "app/TfrmSobre.h"
 #include "common/Modal.h"
-#include "common/Sessao.h"
 #include "common/Registro.h"
 #include "patient/TfrmPaciente.h"
 
@@ -575,15 +574,12 @@ void TstMenu::twoStationsCreatingAPatientAtOnce()
         if (abertas == 1) {
             // While the first station's new patient is still uncommitted,
             // the second station begins one too and computes the same code.
-            Sessao::definirBanco(&estacao2.banco());
             estacao2.findChild<QPushButton *>("btnIncluir")->click();
-            Sessao::definirBanco(&estacao1.banco());
             janela.findChild<QLineEdit *>("txtNome")->setText("PRIMEIRA");
             janela.findChild<QPushButton *>("btnConfirmar")->click();
         }
         return int(QDialog::Accepted);
     });
-    Sessao::definirBanco(&estacao1.banco());
     estacao1.findChild<QPushButton *>("btnIncluir")->click();
     QCOMPARE(abertas, 1);  // the second station's window was never shown
     QCOMPARE(respostas_->mensagens().size(), 1);

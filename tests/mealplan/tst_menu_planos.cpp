@@ -3,7 +3,6 @@
 
 #include "PlanoTeste.h"
 
-#include "common/Sessao.h"
 #include "mealplan/MenuPlanos.h"
 
 #include <QComboBox>
@@ -48,7 +47,6 @@ void TstMenuPlanos::init()
     base_ = std::make_unique<vmtest::BancoTeste>();
     banco_ = std::make_unique<db::Database>();
     banco_->connect(base_->caminho());
-    Sessao::definirBanco(banco_.get());
     prepararBanco(*banco_);
     vmtest::executar(*banco_, "INSERT INTO DIETAS_GRUPOS VALUES ('SEM PLANOS', 999)");
     vmtest::executar(*banco_, "INSERT INTO DIETAS VALUES (9001, 'DIABETES', 'DIABETES 1500 KCAL', 'S')");

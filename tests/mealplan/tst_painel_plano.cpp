@@ -3,7 +3,6 @@
 
 #include "PlanoTeste.h"
 
-#include "common/Sessao.h"
 #include "mealplan/BalaoDica.h"
 
 #include <QLabel>
@@ -45,7 +44,6 @@ void TstPainelPlano::init()
     base_ = std::make_unique<vmtest::BancoTeste>();
     banco_ = std::make_unique<db::Database>();
     banco_->connect(base_->caminho());
-    Sessao::definirBanco(banco_.get());
     prepararBanco(*banco_);
     tr_ = std::make_unique<db::Transaction>(*banco_);
     editando_ = true;

@@ -4,7 +4,6 @@
 
 #include "PlanoTeste.h"
 
-#include "common/Sessao.h"
 #include "mealplan/PaginaPlanos.h"
 
 #include <QLineEdit>
@@ -79,20 +78,16 @@ void TstPlanoDuasEstacoes::planLineIncrementedAtBothStations()
 
 void TstPlanoDuasEstacoes::templateEditedAtOneAndDeletedAtTheOther()
 {
-    Sessao::definirBanco(estacaoA_.get());
-    PaginaPlanos a;
-    Sessao::definirBanco(estacaoB_.get());
-    PaginaPlanos b;
+    PaginaPlanos a(*estacaoA_);
+    PaginaPlanos b(*estacaoB_);
     a.show();
     b.show();
     a.SelecionarPlano(9003);
     b.SelecionarPlano(9003);
 
-    Sessao::definirBanco(estacaoA_.get());
     a.findChild<QPushButton *>("btnAlterarPlano")->click();
     clicarGrupo(*a.painel(), "imgBranco");
 
-    Sessao::definirBanco(estacaoB_.get());
     vmtest::Respostas respostas(true);
     b.findChild<QPushButton *>("btnExcluirPlano")->click();
     QCOMPARE(respostas.mensagens().size(), 2);  // the question, then the server's error
@@ -101,7 +96,6 @@ void TstPlanoDuasEstacoes::templateEditedAtOneAndDeletedAtTheOther()
     QCOMPARE(b.codigoSelecionado(), 9003);
     QCOMPARE(b.findChild<QLineEdit *>("txtCodigo")->text(), QStringLiteral("9003"));
 
-    Sessao::definirBanco(estacaoA_.get());
     respostas.limpar();
     a.findChild<QPushButton *>("btnConfirmaPlano")->click();
     QVERIFY(respostas.mensagens().isEmpty());

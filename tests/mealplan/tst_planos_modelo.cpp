@@ -4,7 +4,6 @@
 #include "PlanoTeste.h"
 
 #include "common/Modal.h"
-#include "common/Sessao.h"
 #include "mealplan/PaginaPlanos.h"
 #include "mealplan/TfrmLocalizaPlano.h"
 
@@ -53,7 +52,6 @@ void TstPlanosModelo::init()
     base_ = std::make_unique<vmtest::BancoTeste>();
     banco_ = std::make_unique<db::Database>();
     banco_->connect(base_->caminho());
-    Sessao::definirBanco(banco_.get());
     prepararBanco(*banco_);
     // Two system templates, one user template, one with code 0.
     vmtest::executar(*banco_, "INSERT INTO DIETAS VALUES (9001, 'DIABETES', 'DIABETES 1500 KCAL', 'S')");
@@ -63,7 +61,7 @@ void TstPlanosModelo::init()
     vmtest::executar(*banco_, "INSERT INTO DIETAS_ITENS (DIT_DIE__, DIT_REF__, DIT_ITE__, DIT_QTD__) VALUES (9001, '01 - CAFÉ DA MANHÃ', 19, 3)");
     vmtest::executar(*banco_, "INSERT INTO DIETAS_ITENS (DIT_DIE__, DIT_REF__, DIT_ITE__, DIT_QTD__) VALUES (9001, '03 - ALMOÇO', 24, 2)");
     vmtest::executar(*banco_, "INSERT INTO DIETAS_ITENS (DIT_DIE__, DIT_REF__, DIT_ITE__, DIT_QTD__) VALUES (9003, '03 - ALMOÇO', 24, 1)");
-    pagina_ = std::make_unique<PaginaPlanos>();
+    pagina_ = std::make_unique<PaginaPlanos>(*banco_);
     pagina_->resize(960, 620);
     pagina_->show();
 }

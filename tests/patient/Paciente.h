@@ -30,20 +30,17 @@ inline void fecharModais()
     Modal::definirExecutor([](QDialog &) { return int(QDialog::Rejected); });
 }
 
-// One workstation: its own connection to a fresh database, made the
-// session's connection.
+// One workstation: its own connection to a fresh database.
 struct Estacao {
     explicit Estacao(const QString &caminho)
     {
         banco.connect(caminho);
-        Sessao::definirBanco(&banco);
         Sessao::definirDataAtual(QDateTime(kHoje, QTime(9, 30)));
         fecharModais();
     }
     ~Estacao()
     {
         Modal::definirExecutor({});
-        Sessao::definirBanco(nullptr);
     }
     db::Database banco;
 };

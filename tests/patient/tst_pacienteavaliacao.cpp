@@ -6,6 +6,7 @@
 #include "Paciente.h"
 #include "assessment/Graficos.h"
 #include "assessment/JanelasReferencia.h"
+#include "ficha/Ficha.h"
 
 #include <QAction>
 #include <QCategoryAxis>
@@ -105,7 +106,7 @@ void TstPacienteAvaliacao::digitarPesoEAlturaNaNovaConsulta()
     Ambiente a;
     Respostas respostas;
     inserirPaciente(a.banco(), 1, "BIA", nascimento, sexo);
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     mostrar(janela);
     responderData(kHoje);
@@ -129,7 +130,7 @@ void TstPacienteAvaliacao::confirmarGravaOsValoresDerivados()
     Ambiente a;
     Respostas respostas;
     inserirPaciente(a.banco(), 1, "BIA", QDate(2014, 3, 15), "M");  // a boy of 10
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     mostrar(janela);
     responderData(kHoje);
@@ -196,7 +197,7 @@ void TstPacienteAvaliacao::todaLinhaClassificadaDaTabelaEClassificada()
             valores.insert(QLatin1String(l.coluna), 1);
     inserirConsultaCom(a.banco(), 1, 1, QDate(2024, 4, 2), 40, valores);
 
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     for (const Ficha::Linha &l : Ficha::linhas()) {
         if (!l.classificacao)
@@ -220,7 +221,7 @@ void TstPacienteAvaliacao::consultaGuardadaMostraSuasClassificacoes()
     // An older consultation: column 2 is never classified.
     inserirConsultaCom(a.banco(), 2, 1, QDate(2023, 4, 2), 7, {{"CON_CIR_A", 90}});
 
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     mostrar(janela);
 
@@ -279,7 +280,7 @@ void TstPacienteAvaliacao::graficosPelaIdadeComOsPontosDoPaciente()
     inserirConsultaCom(a.banco(), 3, 1, QDate(2024, 3, 1), 17,
                        {{"CON_PES__", 55}, {"CON_EST__", 170}, {"CON_IMC__", 19.03}});
 
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     mostrar(janela);
 
@@ -329,7 +330,7 @@ void TstPacienteAvaliacao::curvasSeguemOSexoEAAtivacao()
     Ambiente a;
     Respostas respostas;
     inserirPaciente(a.banco(), 1, "JOAO", QDate(2016, 1, 20), "M");
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     auto *p = controle<GraficoIMC>(janela, "graficoP");
     auto *g = controle<GraficoIMC>(janela, "graficoG");
@@ -387,7 +388,7 @@ void TstPacienteAvaliacao::botaoDeReferenciaAbreATabelaDaIdade()
     inserirPaciente(a.banco(), 1, "BIA", QDate(2011, 6, 1), "F");
     inserirConsultaCom(a.banco(), 1, 1, QDate(2024, 4, 2), idade, {});
 
-    TfrmPaciente paciente;
+    TfrmPaciente paciente(a.banco());
     paciente.SelecionarPaciente(1);
     QStringList abertas;
     Modal::definirExecutor([&](QDialog &d) {

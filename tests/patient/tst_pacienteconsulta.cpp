@@ -28,6 +28,8 @@ private Q_SLOTS:
     void promptSemDataNaoCriaConsulta_data();
     void promptSemDataNaoCriaConsulta();
     void naoFechaEnquantoEdita();
+    void comandosAindaNaoFeitosDizemQueVem_data();
+    void comandosAindaNaoFeitosDizemQueVem();
 };
 
 namespace {
@@ -70,7 +72,7 @@ void TstPacienteConsulta::controlesDeCadaEstado()
     Respostas respostas;
     inserirPaciente(a.banco(), 1, "BIA", kNascimento);
     inserirConsulta(a.banco(), 1, 1, QDate(2024, 4, 2));
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     if (estado == 1)
         clicar(janela, "btnEditar");
@@ -127,7 +129,7 @@ void TstPacienteConsulta::pacienteSemConsultas()
     Ambiente a;
     Respostas respostas;
     inserirPaciente(a.banco(), 1, "BIA", kNascimento);
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     QCOMPARE(janela.CodigoConsultaAtual(), 0);
     for (const char *nome : {"lblDataA1", "lblDataA4", "lblDataM1"})
@@ -154,7 +156,7 @@ void TstPacienteConsulta::quatroMaisRecentesComDesempatePeloCodigo()
     inserirConsulta(a.banco(), 4, 1, QDate(2024, 4, 5), "PADRÃO", 40);
     executar(a.banco(), "UPDATE CONSULTAS SET CON_PRE_A = '12X8' WHERE CON_COD__ = 4");
 
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     QCOMPARE(janela.CodigoConsultaAtual(), 5);
     const QStringList pesos{"50,5", "40", "30", "20"};
@@ -181,7 +183,7 @@ void TstPacienteConsulta::novaConsultaCopiaPlanoECardapioECancelarDesfaz()
     inserirLinhaPlano(a.banco(), 1, "01 - CAFÉ DA MANHÃ", 19, 1);
     inserirLinhaPlano(a.banco(), 1, "03 - ALMOÇO", 19, 3);
 
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     mostrar(janela);
     responderData(kHoje);
@@ -212,7 +214,7 @@ void TstPacienteConsulta::primeiraConsultaGravaCelulasVaziasComoZero()
     Ambiente a;
     Respostas respostas;
     inserirPaciente(a.banco(), 1, "BIA", kNascimento);
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     responderData(kHoje);
     clicar(janela, "btnNovaConsulta");
@@ -248,7 +250,7 @@ void TstPacienteConsulta::novaConsultaAnteriorAMaisRecente()
     inserirLinhaPlano(a.banco(), 1, "05 - JANTAR", 21, 1);
     inserirLinhaPlano(a.banco(), 2, "02 - COLAÇÃO", 22, 1);
 
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     responderData(QDate(2024, 4, 1));
     clicar(janela, "btnNovaConsulta");
@@ -279,7 +281,7 @@ void TstPacienteConsulta::novaConsultaRecusadaNaoDeixaMetade()
     executar(a.banco(), "CREATE EXCEPTION E_COPIA 'copia recusada'");
     executar(a.banco(), "CREATE TRIGGER T_COPIA FOR CONSULTAS_PLANO BEFORE INSERT AS BEGIN EXCEPTION E_COPIA; END");
 
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     responderData(kHoje);
     clicar(janela, "btnNovaConsulta");
@@ -301,7 +303,7 @@ void TstPacienteConsulta::confirmarGravaAColuna1EAsNotas()
     Respostas respostas;
     inserirPaciente(a.banco(), 1, "BIA", kNascimento);
     inserirConsulta(a.banco(), 1, 1, QDate(2024, 4, 2));
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     clicar(janela, "btnAlterarConsulta");
     campo(janela, "txtPeso1")->setText("35,5");
@@ -335,7 +337,7 @@ void TstPacienteConsulta::celulasAceitamSoNumero()
     Respostas respostas;
     inserirPaciente(a.banco(), 1, "BIA", kNascimento);
     inserirConsulta(a.banco(), 1, 1, QDate(2024, 4, 2));
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     mostrar(janela);
     clicar(janela, "btnAlterarConsulta");
@@ -372,7 +374,7 @@ void TstPacienteConsulta::excluirConsultaAntigaAbertaPorData()
     inserirConsulta(a.banco(), 1, 1, QDate(2024, 1, 10));
     inserirConsulta(a.banco(), 2, 1, QDate(2024, 3, 10));
     inserirLinhaPlano(a.banco(), 1, "05 - JANTAR", 21, 1);
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     janela.SelecionarConsulta("01/10/2024");
     QCOMPARE(janela.CodigoConsultaAtual(), 1);
@@ -400,7 +402,7 @@ void TstPacienteConsulta::promptSemDataNaoCriaConsulta()
     Ambiente a;
     Respostas respostas(false);
     inserirPaciente(a.banco(), 1, "BIA", kNascimento);
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     responderData(data);
     clicar(janela, "btnNovaConsulta");
@@ -416,7 +418,7 @@ void TstPacienteConsulta::naoFechaEnquantoEdita()
     Respostas respostas;
     inserirPaciente(a.banco(), 1, "BIA", kNascimento);
     inserirConsulta(a.banco(), 1, 1, QDate(2024, 4, 2));
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     mostrar(janela);
     clicar(janela, "btnAlterarConsulta");
@@ -428,6 +430,26 @@ void TstPacienteConsulta::naoFechaEnquantoEdita()
     QVERIFY(janela.isVisible());
     clicar(janela, "btnSair");
     QVERIFY(!janela.isVisible());
+}
+
+void TstPacienteConsulta::comandosAindaNaoFeitosDizemQueVem_data()
+{
+    QTest::addColumn<QString>("botao");
+    for (const char *b : {"btnHistorico", "btnImprimePlano", "btnImprimeCardapio", "btnImprimir"})
+        QTest::newRow(b) << QString::fromLatin1(b);
+}
+
+void TstPacienteConsulta::comandosAindaNaoFeitosDizemQueVem()
+{
+    QFETCH(QString, botao);
+    Ambiente a;
+    Respostas respostas;
+    inserirPaciente(a.banco(), 1, "BIA", kNascimento);
+    inserirConsulta(a.banco(), 1, 1, QDate(2024, 4, 2));
+    TfrmPaciente janela(a.banco());
+    janela.SelecionarPaciente(1);
+    clicar(janela, botao);
+    QCOMPARE(respostas.textos(), QStringList{"Esta função estará disponível em uma próxima versão do Varimeta."});
 }
 
 QTEST_MAIN(TstPacienteConsulta)

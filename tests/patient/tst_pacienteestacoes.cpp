@@ -38,7 +38,6 @@ void TstPacienteEstacoes::cleanup()
         a_.disconnect();
     if (b_.isConnected())
         b_.disconnect();
-    Sessao::definirBanco(nullptr);
     Modal::definirExecutor({});
 }
 
@@ -47,17 +46,15 @@ void TstPacienteEstacoes::doisNovosPacientesAoMesmoTempo()
     Respostas respostas;
     inserirPaciente(a_, 1, "ANA", QDate(2000, 1, 1));
 
-    Sessao::definirBanco(&a_);
-    TfrmPaciente estacaoA;
+    TfrmPaciente estacaoA(a_);
     estacaoA.MudaEstadoCamposPacientes(false);
     estacaoA.InserirPaciente();
     QCOMPARE(campo(estacaoA, "txtCodigo")->text(), QStringLiteral("2"));
 
     // The second station computes the same code; its insert is refused at
     // once and its window is not to be shown.
-    Sessao::definirBanco(&b_);
     {
-        TfrmPaciente estacaoB;
+        TfrmPaciente estacaoB(b_);
         estacaoB.MudaEstadoCamposPacientes(false);
         QVERIFY_THROWS_EXCEPTION(db::DbError, estacaoB.InserirPaciente());
     }
@@ -68,7 +65,7 @@ void TstPacienteEstacoes::doisNovosPacientesAoMesmoTempo()
     QCOMPARE(consultar(b_, "SELECT LIST(PAC_NOM__, ',') FROM PACIENTES").asString(), QStringLiteral("ANA,BETO"));
 
     // With the first one committed, the second station gets the next code.
-    TfrmPaciente outra;
+    TfrmPaciente outra(b_);
     outra.MudaEstadoCamposPacientes(false);
     outra.InserirPaciente();
     QCOMPARE(campo(outra, "txtCodigo")->text(), QStringLiteral("3"));
@@ -81,8 +78,7 @@ void TstPacienteEstacoes::consultaEmEdicaoNaoPodeSerExcluidaNaOutra()
     inserirConsulta(a_, 1, 1, QDate(2024, 4, 2));
     inserirLinhaPlano(a_, 1, "03 - ALMOÇO", 19, 2);
 
-    Sessao::definirBanco(&a_);
-    TfrmPaciente estacaoA;
+    TfrmPaciente estacaoA(a_);
     estacaoA.SelecionarPaciente(1);
     clicar(estacaoA, "btnAlterarConsulta");
     // What the plan panel does with a click on a group: its line changes
@@ -90,8 +86,7 @@ void TstPacienteEstacoes::consultaEmEdicaoNaoPodeSerExcluidaNaOutra()
     db::Query(estacaoA.Transacao(), "UPDATE CONSULTAS_PLANO SET PLA_QTD__ = PLA_QTD__ + 1 WHERE PLA_CON__ = 1").exec();
     campo(estacaoA, "txtPeso1")->setText("41");
 
-    Sessao::definirBanco(&b_);
-    TfrmPaciente estacaoB;
+    TfrmPaciente estacaoB(b_);
     estacaoB.SelecionarPaciente(1);
     clicar(estacaoB, "btnExcluirConsulta");
     QCOMPARE(respostas.mensagens().size(), 2);  // the question, then the server's refusal
@@ -113,11 +108,10 @@ void TstPacienteEstacoes::salvarAlgoExcluidoNaOutraEstacaoNaoPassaPorSucesso()
     inserirPaciente(a_, 2, "BETO", QDate(2014, 3, 15));
     inserirConsulta(a_, 1, 1, QDate(2024, 4, 2));
 
-    Sessao::definirBanco(&a_);
-    TfrmPaciente consulta;
+    TfrmPaciente consulta(a_);
     consulta.SelecionarPaciente(1);
     clicar(consulta, "btnAlterarConsulta");  // nothing written yet
-    TfrmPaciente paciente;
+    TfrmPaciente paciente(a_);
     paciente.SelecionarPaciente(2);
     clicar(paciente, "btnEditar");
 

@@ -58,7 +58,7 @@ void TstPacienteExtras::linhasExtras()
     executar(a.banco(), configuracao);
     inserirPaciente(a.banco(), 1, "BIA", QDate(2014, 3, 15));
     inserirConsulta(a.banco(), 1, 1, QDate(2024, 4, 2));
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     clicar(janela, "btnAlterarConsulta");
     for (int i = 0; i < 7; ++i) {
@@ -78,7 +78,7 @@ void TstPacienteExtras::valorDeLinhaDesligadaSobreviveAoSalvar()
     inserirPaciente(a.banco(), 1, "BIA", QDate(2014, 3, 15));
     inserirConsulta(a.banco(), 1, 1, QDate(2024, 4, 2));
     executar(a.banco(), "UPDATE CONSULTAS SET CON_EX1_A = 42.5, CON_EX2_E = 3");
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     QCOMPARE(campo(janela, "txtExtraM1_1")->text(), QStringLiteral("42,5"));
     QVERIFY(!campo(janela, "txtExtraM1_1")->isEnabled());
@@ -96,7 +96,7 @@ void TstPacienteExtras::f5CarimbaADataDeInicio()
     Sessao::definirDataAtual(QDateTime(kHoje, QTime(23, 50)));
     inserirPaciente(a.banco(), 1, "BIA", QDate(2014, 3, 15));
     executar(a.banco(), "UPDATE PACIENTES SET PAC_AND__ = 'PRIMEIRA VISITA'");
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     mostrar(janela);
     auto *notas = controle<QPlainTextEdit>(janela, "txtAndamento");
@@ -121,7 +121,7 @@ void TstPacienteExtras::notasGravadasPeloConfirmarERestauradasPeloCancelar()
     inserirPaciente(a.banco(), 1, "BIA", QDate(2014, 3, 15));
     inserirConsulta(a.banco(), 1, 1, QDate(2024, 4, 2));
     executar(a.banco(), "UPDATE PACIENTES SET PAC_AND__ = 'ANTES'");
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     auto *notas = controle<QPlainTextEdit>(janela, "txtAndamento");
 

@@ -55,7 +55,7 @@ void TstPacientePlano::planFollowsTheConsultationEditing()
     inserirPaciente(a.banco(), 1, "ANA", QDate(1980, 3, 4));
     inserirConsulta(a.banco(), 10, 1, QDate(2024, 4, 1));
     inserirLinhaPlano(a.banco(), 10, kCafe, 19, 2);
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     mostrar(janela);
     QCOMPARE(painel(janela).codigoDono(), 10);
@@ -87,7 +87,7 @@ void TstPacientePlano::templateMenuReplacesPlanAndSetsCardapio()
     inserirLinhaPlano(a.banco(), 10, QStringLiteral("06 - CEIA"), 21, 1);
     executar(a.banco(), "INSERT INTO DIETAS VALUES (9001, 'DIABETES', 'DIABETES TESTE', 'S')");
     executar(a.banco(), "INSERT INTO DIETAS_ITENS (DIT_DIE__, DIT_REF__, DIT_ITE__, DIT_QTD__) VALUES (9001, '01 - CAFÉ DA MANHÃ', 19, 3)");
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     mostrar(janela);
     Respostas respostas(true);
@@ -116,7 +116,7 @@ void TstPacientePlano::patientWithoutConsultationShowsEmptyPlan()
     inserirPaciente(a.banco(), 2, "BIA", QDate(1990, 3, 4));
     inserirConsulta(a.banco(), 10, 1, QDate(2024, 4, 1));
     inserirLinhaPlano(a.banco(), 10, kCafe, 19, 2);
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(2);
     mostrar(janela);
     QVERIFY(painel(janela).modelo()->vazio());

@@ -39,7 +39,7 @@ void TstPacienteRegistro::primeiroPacienteRecebeCodigoUmECancelarNaoGuardaNada()
 {
     Ambiente a;
     Respostas respostas;
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.MudaEstadoCamposPacientes(false);
     janela.InserirPaciente();
     mostrar(janela);
@@ -64,7 +64,7 @@ void TstPacienteRegistro::novoPacienteGravadoComOsPadroes()
     Ambiente a;
     Respostas respostas;
     inserirPaciente(a.banco(), 7, "ANA", QDate(2010, 1, 1));
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.MudaEstadoCamposPacientes(false);
     janela.InserirPaciente();
     mostrar(janela);
@@ -106,7 +106,7 @@ void TstPacienteRegistro::novoPacienteGravadoComOCodigoDigitado()
 {
     Ambiente a;
     Respostas respostas;
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.MudaEstadoCamposPacientes(false);
     janela.InserirPaciente();
     campo(janela, "txtCodigo")->setText("50");
@@ -150,7 +150,7 @@ void TstPacienteRegistro::validacoesEmOrdem()
 
     Ambiente a;
     Respostas respostas;
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.MudaEstadoCamposPacientes(false);
     janela.InserirPaciente();
     controle<QTabWidget>(janela, "pgcPaciente")->setCurrentIndex(1);
@@ -172,7 +172,7 @@ void TstPacienteRegistro::cancelarEdicaoRestauraOValorGravado()
     Ambiente a;
     Respostas respostas;
     inserirPaciente(a.banco(), 4, "CARLA", QDate(2000, 6, 1));
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(4);
     mostrar(janela);
     clicar(janela, "btnEditar");
@@ -193,7 +193,7 @@ void TstPacienteRegistro::codigoRepetidoAvisaMesmoComApostrofo()
     Ambiente a;
     Respostas respostas;
     inserirPaciente(a.banco(), 1, "JOAO D'AVILA", QDate(2000, 6, 1));
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.MudaEstadoCamposPacientes(false);
     janela.InserirPaciente();
     mostrar(janela);
@@ -220,7 +220,7 @@ void TstPacienteRegistro::nascimentoDaIdadeEDataInvalidaViraHoje()
 {
     Ambiente a;
     Respostas respostas;
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.MudaEstadoCamposPacientes(false);
     janela.InserirPaciente();
     mostrar(janela);
@@ -258,7 +258,7 @@ void TstPacienteRegistro::idadeEscolheOsGraficos()
     QFETCH(bool, crianca);
     Ambiente a;
     inserirPaciente(a.banco(), 1, "BIA", QDate::currentDate().addYears(-anos));
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     QCOMPARE(campo(janela, "txtIdade")->text(), QString::number(anos));
     for (const char *nome : {"graficoP", "graficoG"})
@@ -273,7 +273,7 @@ void TstPacienteRegistro::excluirRecusadoComConsultaEPermitidoDepois()
     Respostas respostas;
     inserirPaciente(a.banco(), 1, "BIA", QDate(2015, 3, 3));
     inserirConsulta(a.banco(), 10, 1, QDate(2024, 1, 5));
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     mostrar(janela);
 
@@ -324,7 +324,7 @@ void TstPacienteRegistro::fotoRemovidaGravaImagemBranca()
     retrato.fill(Qt::darkBlue);
     executar(a.banco(), "UPDATE PACIENTES SET PAC_FOT__ = :F", {{"F", jpegDe(retrato)}});
 
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     QVERIFY(!controle<QLabel>(janela, "txtFoto")->pixmap().isNull());
     QVERIFY(!botao(janela, "btnRemoverFoto")->isEnabled());
@@ -351,7 +351,7 @@ void TstPacienteRegistro::fotoGrandeReduzidaAoIncluir()
     QVERIFY(grande.save(arquivo, "JPEG"));
 
     inserirPaciente(a.banco(), 1, "BIA", QDate(2015, 3, 3));
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
     clicar(janela, "btnEditar");
     int aberturas = 0;
@@ -379,7 +379,7 @@ void TstPacienteRegistro::teclado()
 {
     Ambiente a;
     Respostas respostas;
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.MudaEstadoCamposPacientes(false);
     janela.InserirPaciente();
     mostrar(janela);
@@ -407,7 +407,7 @@ void TstPacienteRegistro::listasDeCidadeEEstado()
     Respostas respostas;
     inserirPaciente(a.banco(), 1, "BIA", QDate(2015, 3, 3));
     executar(a.banco(), "UPDATE PACIENTES SET PAC_CID__ = 'LUGAR QUE NAO ESTA NA LISTA', PAC_EST__ = 'EX'");
-    TfrmPaciente janela;
+    TfrmPaciente janela(a.banco());
     janela.SelecionarPaciente(1);
 
     auto *uf = controle<QComboBox>(janela, "cboUF");

@@ -51,9 +51,8 @@ Finalizar lerFinalizar(QDialog &janela)
 // executor's to drive.
 void confirmarConsulta(db::Database &banco)
 {
-    Sessao::definirBanco(&banco);
     Sessao::definirDataAtual(kDataAtual);
-    TfrmPaciente paciente;
+    TfrmPaciente paciente(banco);
     paciente.SelecionarPaciente(1);
     clicar(paciente, "btnAlterarConsulta");
     controle(paciente, "txtPeso1")->setText("61,5");
@@ -74,7 +73,6 @@ void TstFinalizarConsulta::init()
 void TstFinalizarConsulta::cleanup()
 {
     Modal::definirExecutor({});
-    Sessao::definirBanco(nullptr);
     arquivo_.reset();
 }
 

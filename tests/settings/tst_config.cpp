@@ -5,7 +5,6 @@
 #include "Fixture.h"
 
 #include "common/Registro.h"
-#include "common/Sessao.h"
 #include "db/ConfigRelatorios.h"
 #include "settings/TfrmConfig.h"
 
@@ -50,9 +49,9 @@ private:
     template <typename T = QWidget>
     T *w(const char *nome) { return janela_->findChild<T *>(QString::fromLatin1(nome)); }
     void clicar(const char *nome) { w<QPushButton>(nome)->click(); }
-    void abrir()
+    void abrir(db::Database *banco = nullptr)
     {
-        janela_ = std::make_unique<TfrmConfig>();
+        janela_ = std::make_unique<TfrmConfig>(banco ? *banco : *banco_);
         janela_->show();
     }
     db::Field coluna(const char *nome)
@@ -67,7 +66,6 @@ void TstConfig::init()
     base_ = std::make_unique<vmtest::BancoTeste>();
     banco_ = std::make_unique<db::Database>();
     banco_->connect(base_->caminho());
-    Sessao::definirBanco(banco_.get());
     Registro::gravarCaminhoBD(QStringLiteral("localhost:/srv/Dados/DADOS.FDB"));
     vmtest::executar(*banco_, "UPDATE CONFIG_RELATORIOS SET CRE_E2A_U = '1', CRE_E2A_N = 'PESCOÇO', CRE_ORD_M = 0, CRE_LOG__ = NULL");
     abrir();
@@ -319,8 +317,7 @@ void TstConfig::secondStationGetsLockConflictAndCanCancel()
     db::Transaction outra(a);
     db::Query(outra, "UPDATE CONFIG_RELATORIOS SET CRE_ROD__ = 'A'").exec();
 
-    Sessao::definirBanco(&b);
-    abrir();
+    abrir(&b);
     vmtest::Respostas respostas;
     clicar("btnAlterarGeral");
     w<QPlainTextEdit>("txtRodape")->setPlainText(QStringLiteral("B"));

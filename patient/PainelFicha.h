@@ -1,0 +1,67 @@
+#pragma once
+
+// The consultation sheet of the patient window: the group boxes
+// "Antropometria" and "Exames", built from the table of rows, with the
+// latest four consultations in columns 1 to 4 and the assessment of
+// column 1.
+
+#include "ficha/Ficha.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class AvaliacaoConsulta;
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+namespace config { struct LinhaConfig; }
+namespace consulta { struct Registro; }
+
+class PainelFicha : public QWidget {
+    Q_OBJECT
+
+public:
+    // `sexo` and `cor` are the patient's fields the assessment reads;
+    // `editandoConsulta` tells whether column 1 is being edited.
+    PainelFicha(QWidget *pai, QComboBox *sexo, QComboBox *cor, std::function<bool()> editandoConsulta);
+
+    // Captions and cells of the extra rows, as the settings switch them.
+    void configurarExtras(const config::LinhaConfig &cfg);
+    // Empties the date labels, every cell, the reference texts; hides the lamps.
+    void limpar();
+    // Shows a consultation in column 1..4. Column 1 runs each row's routine
+    // after placing its value, as typing would.
+    void mostrar(int coluna, const consulta::Registro &c);
+    // Column 1 as typed, into the record.
+    void lerColuna1(consulta::Registro &c) const;
+    // Column 1's entry cells read-only (browse) or editable.
+    void somenteLeitura(bool sim);
+
+    QLineEdit *celula(Ficha::Campo campo, int coluna = 1) const;
+    QString data(int coluna) const;  // "dd/mm/yyyy" of column 1..4, empty when none
+
+private:
+    struct LinhaTela {
+        const Ficha::Linha *def;
+        QLabel *legenda = nullptr;
+        std::array<QLineEdit *, 5> celulas{};  // [1]..[4]; [0] unused
+        QLineEdit *normal = nullptr;
+        QAction *tabela = nullptr;             // the reference-table button of the normal cell
+        QLabel *lampada = nullptr;
+    };
+
+    // `letra` 'A' or 'M' names the date labels (lblDataA1..) and the "Val. Normal" heading.
+    QGroupBox *montarGrupo(const QString &titulo, const char *nome, std::span<const Ficha::Linha> linhas,
+                           std::array<QLabel *, 5> &datas, QChar letra);
+    void txtIdade1Validate(QLineEdit *celula);
+
+    std::vector<LinhaTela> linhas_;  // indexed by Ficha::Campo
+    std::array<QLabel *, 5> lblDataA{}, lblDataM{};
+    AvaliacaoConsulta *avaliacao_ = nullptr;
+};
