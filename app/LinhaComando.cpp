@@ -2,12 +2,14 @@
 
 #include "Aplicacao.h"
 #include "common/Registro.h"
+#include "settings/ComandosBackup.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 #include <QStringList>
+#include <QTextStream>
 
 #include <cstdio>
 #include <functional>
@@ -28,6 +30,13 @@ int instalar(const QStringList &argumentos)
     if (Registro::caminhoBD().isEmpty())
         Registro::gravarCaminhoBD(pasta + QStringLiteral("DADOS.FDB"));
     return 0;
+}
+
+// Runs a command that writes to standard output and standard error.
+int comSaidas(int (*comando)(const QString &, QTextStream &, QTextStream &), const QString &argumento)
+{
+    QTextStream saida(stdout), erros(stderr);
+    return comando(argumento, saida, erros);
 }
 
 // What a command needs around it: a plain application object, or a full one
@@ -53,6 +62,14 @@ const std::vector<Comando> &comandos()
          QStringLiteral("Registra PASTA como a pasta do programa e, se nenhum banco de dados estiver configurado, "
                         "o DADOS.FDB dessa pasta."),
          Aplicativo::Simples, instalar},
+        {QStringLiteral("backup"), {QStringLiteral("PASTA")},
+         QStringLiteral("Grava na PASTA uma cópia de segurança do banco de dados, o mesmo arquivo da janela "
+                        "Cópia de Segurança, e escreve o caminho do arquivo criado."),
+         Aplicativo::Simples, [](const QStringList &a) { return comSaidas(executarBackup, a.at(0)); }},
+        {QStringLiteral("restore"), {QStringLiteral("ARQUIVO")},
+         QStringLiteral("Restaura a cópia de segurança ARQUIVO sobre o DADOS.FDB da pasta do programa, que fica "
+                        "guardado como DADOS.FDB.anterior."),
+         Aplicativo::Simples, [](const QStringList &a) { return comSaidas(executarRestauracao, a.at(0)); }},
     };
     return lista;
 }

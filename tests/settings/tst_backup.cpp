@@ -10,7 +10,6 @@
 #include "common/Modal.h"
 #include "common/Registro.h"
 #include "settings/ArquivoZip.h"
-#include "settings/ComandosBackup.h"
 #include "settings/CopiaSeguranca.h"
 #include "settings/TfrmBackup.h"
 #include "settings/TravaCopia.h"
@@ -695,32 +694,32 @@ void TstBackup::backupWhileAnotherStationWrites()
              antes);
 }
 
-// The command line's two commands, with what they print and return.
+// As a user runs them: the program itself, with a registry of its own.
 void TstBackup::commandLine()
 {
-    Registro::gravarCaminhoVM(base_->pasta() + QLatin1Char('/'));
-    Registro::gravarCaminhoBD(base_->caminho());
-    auto rodarComando = [](int (*comando)(const QString &, QTextStream &, QTextStream &), const QString &argumento) {
-        QString saida, erros;
-        QTextStream s(&saida), e(&erros);
-        const int codigo = comando(argumento, s, e);
-        return Saida{codigo, saida + erros};
-    };
+    QTemporaryDir config;
+    QDir().mkpath(config.filePath("Varimeta"));
+    gravar(config.filePath("Varimeta/Varimeta20.conf"),
+           QStringLiteral("[General]\nCaminhoVM=%1/\nCaminhoBD=%2\n").arg(base_->pasta(), base_->caminho()).toUtf8());
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("XDG_CONFIG_HOME", config.path());
+    const QString programa = qEnvironmentVariable("VM_VARIMETA");
+    auto varimeta = [&](const QStringList &argumentos) { return rodar(programa, argumentos, ambiente); };
     {
         db::Database banco;
         banco.connect(base_->caminho());
         inserirPaciente(banco, 3, QStringLiteral("DORA"));
     }
 
-    const Saida copia = rodarComando(executarBackup, destino_->path());
+    const Saida copia = varimeta({"--backup", destino_->path()});
     QCOMPARE(copia.codigo, 0);
     const QString arquivo = copia.texto.trimmed();
     QCOMPARE(QFileInfo(arquivo).absolutePath(), destino_->path());
     QCOMPARE(arquivosEm(destino_->path()), QStringList{QFileInfo(arquivo).fileName()});
 
-    const Saida semPasta = rodarComando(executarBackup, destino_->filePath("nao/existe"));
+    const Saida semPasta = varimeta({"--backup", destino_->filePath("nao/existe")});
     QCOMPARE(semPasta.codigo, 1);
-    QCOMPARE(semPasta.texto, backup::msg::SemPermissaoDestino + '\n');
+    QCOMPARE(semPasta.texto.trimmed(), backup::msg::SemPermissaoDestino);
 
     {
         db::Database banco;
@@ -730,14 +729,14 @@ void TstBackup::commandLine()
     const QString ruim = destino_->filePath("ruim.zip");
     gravar(ruim, "nada");
     const QByteArray antes = soma(base_->caminho());
-    const Saida recusada = rodarComando(executarRestauracao, ruim);
+    const Saida recusada = varimeta({"--restore", ruim});
     QCOMPARE(recusada.codigo, 1);
     QVERIFY2(recusada.texto.startsWith(backup::msg::ArquivoDanificado), qPrintable(recusada.texto));
     QCOMPARE(soma(base_->caminho()), antes);
 
-    const Saida restauracao = rodarComando(executarRestauracao, arquivo);
+    const Saida restauracao = varimeta({"--restore", arquivo});
     QCOMPARE(restauracao.codigo, 0);
-    QCOMPARE(restauracao.texto, backup::msg::RestauracaoConcluida + '\n');
+    QCOMPARE(restauracao.texto.trimmed(), backup::msg::RestauracaoConcluida);
     QCOMPARE(soma(base_->caminho() + ".anterior"), antes);
     db::Database banco;
     banco.connect(base_->caminho());
