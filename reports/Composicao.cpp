@@ -1,0 +1,105 @@
+#include "Composicao.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace relatorio {
+
+namespace {
+
+// The space between a box's edges and its text.
+constexpr double kFolgaX = 0.5, kFolgaY = 0.25;
+
+struct LinhaComposta {
+    QString texto;
+    double largura;  // natural width, trailing blanks included
+};
+
+QList<LinhaComposta> quebrarParagrafo(const QString &paragrafo, const QFont &fonte, double larguraUtil, bool quebrar)
+{
+    QTextLayout layout(paragrafo, fonte);
+    QTextOption opcao;
+    opcao.setWrapMode(quebrar ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    // Blanks written at the end of a caption ("QUANTIDADE   ") move it away
+    // from the box's edge, as they do at its start.
+    opcao.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(opcao);
+    QList<LinhaComposta> linhas;
+    layout.beginLayout();
+    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+        if (quebrar)
+            l.setLineWidth(larguraUtil);
+        QString t = paragrafo.mid(l.textStart(), l.textLength());
+        // A wrapped line's trailing blank is where it broke, not part of it.
+        if (quebrar && l.textStart() + l.textLength() < paragrafo.size())
+            while (t.endsWith(QLatin1Char(' ')))
+                t.chop(1);
+        linhas.append({t, 0});
+    }
+    layout.endLayout();
+    const QFontMetricsF m(fonte);
+    for (LinhaComposta &l : linhas)
+        l.largura = m.horizontalAdvance(l.texto);
+    return linhas;
+}
+
+}  // namespace
+
+TextoComposto compor(const QString &texto, const Texto &modelo, const QRectF &caixa)
+{
+    TextoComposto r;
+    r.item.caixa = caixa;
+    r.item.fonte = modelo.fonte;
+    r.item.lados = modelo.lados;
+
+    const QFont fonte = fonteDesenho(modelo.fonte);
+    const QFontMetricsF m(fonte);
+    const double larguraUtil = (caixa.width() - 2 * kFolgaX) * kUnidadesPorMm;
+    const double alturaLinha = m.lineSpacing() / kUnidadesPorMm;
+    const double ascendente = m.ascent() / kUnidadesPorMm;
+
+    QList<LinhaComposta> linhas;
+    if (!texto.isEmpty()) {
+        QString t = texto;
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        for (const QString &p : t.split(QLatin1Char('\n')))
+            linhas += quebrarParagrafo(p, fonte, larguraUtil, modelo.quebra != Quebra::Nao);
+    }
+    // An empty text still takes the height of a line, as a row with an
+    // empty cell keeps its height.
+    const double alturaTexto = std::max<qsizetype>(linhas.size(), 1) * alturaLinha;
+    r.altura = alturaTexto + 2 * kFolgaY;
+
+    // A text taller than its box starts at its top and loses its end.
+    // The margins give way before the text does: a 14 pt line fits a 6 mm box.
+    const double sobra = caixa.height() - alturaTexto;
+    const double folga = std::clamp(sobra / 2, 0.0, kFolgaY);
+    double y = caixa.top() + folga;
+    if (sobra > 0 && modelo.vertical == Vertical::Centro)
+        y = caixa.top() + sobra / 2;
+    else if (sobra > 0 && modelo.vertical == Vertical::Base)
+        y = caixa.bottom() - folga - alturaTexto;
+    bool larga = false;
+    for (const LinhaComposta &l : linhas) {
+        const double largura = l.largura / kUnidadesPorMm;
+        const bool estaLarga = largura > caixa.width() - 2 * kFolgaX + 0.01;
+        larga = larga || estaLarga;
+        double x = caixa.left() + kFolgaX;
+        if (modelo.horizontal == Horizontal::Centro)
+            x = caixa.left() + (caixa.width() - largura) / 2;
+        else if (modelo.horizontal == Horizontal::Direita)
+            x = caixa.right() - kFolgaX - largura;
+        // Too wide for its box, a line starts at the box's left edge so that
+        // what is cut is its end.
+        if (estaLarga)
+            x = caixa.left() + kFolgaX;
+        r.item.linhas.append({QPointF(x, y + ascendente), l.texto});
+        y += alturaLinha;
+    }
+    r.item.cortar = larga || sobra < -0.01;
+    return r;
+}
+
+}  // namespace relatorio

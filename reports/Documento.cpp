@@ -1,0 +1,107 @@
+#include "Documento.h"
+
+#include <QFileInfo>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace relatorio {
+
+namespace {
+
+QPointF u(const QPointF &mm) { return mm * kUnidadesPorMm; }
+QRectF u(const QRectF &mm) { return {u(mm.topLeft()), u(mm.bottomRight())}; }
+
+void desenharTexto(QPainter &p, const ItemTexto &t)
+{
+    if (t.cortar) {
+        p.save();
+        p.setClipRect(u(t.caixa));
+    }
+    p.setFont(fonteDesenho(t.fonte));
+    for (const LinhaTexto &l : t.linhas)
+        p.drawText(u(l.base), l.texto);
+    if (t.cortar)
+        p.restore();
+    const QRectF c = u(t.caixa);
+    if (t.lados & Esquerda)
+        p.drawLine(c.topLeft(), c.bottomLeft());
+    if (t.lados & Direita)
+        p.drawLine(c.topRight(), c.bottomRight());
+    if (t.lados & Topo)
+        p.drawLine(c.topLeft(), c.topRight());
+    if (t.lados & Base)
+        p.drawLine(c.bottomLeft(), c.bottomRight());
+}
+
+}  // namespace
+
+QFont fonteDesenho(const Fonte &f)
+{
+    QFont fonte;
+    fonte.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    fonte.setStyleHint(QFont::SansSerif);
+    // Hinting would fit the glyphs to the pixels of one device; the layout
+    // must measure the same on screen, printer and PDF.
+    fonte.setHintingPreference(QFont::PreferNoHinting);
+    fonte.setPixelSize(qRound(f.pontos * 100));
+    fonte.setBold(f.negrito);
+    fonte.setItalic(f.italico);
+    fonte.setUnderline(f.sublinhado);
+    return fonte;
+}
+
+void Documento::desenharPagina(QPainter &p, qsizetype pagina) const
+{
+    const double escala = p.device()->logicalDpiX() / 7200.0;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(escala, escala);
+    p.setPen(QPen(Qt::black, kEspessuraLinha * kUnidadesPorMm, Qt::SolidLine, Qt::SquareCap));
+    for (const Item &item : paginas_[pagina].itens) {
+        if (const auto *t = std::get_if<ItemTexto>(&item))
+            desenharTexto(p, *t);
+        else if (const auto *l = std::get_if<ItemLinha>(&item))
+            p.drawLine(QLineF(u(l->linha.p1()), u(l->linha.p2())));
+        else if (const auto *i = std::get_if<ItemImagem>(&item))
+            p.drawImage(u(i->caixa), i->imagem);
+    }
+    p.restore();
+}
+
+void Documento::imprimir(QPagedPaintDevice &dispositivo) const
+{
+    QPainter p;
+    if (!p.begin(&dispositivo))
+        return;
+    for (qsizetype i = 0; i < paginas_.size(); ++i) {
+        if (i > 0)
+            dispositivo.newPage();
+        desenharPagina(p, i);
+    }
+    p.end();
+}
+
+bool Documento::salvarPdf(const QString &caminho, QString *erro) const
+{
+    QPdfWriter pdf(caminho);
+    pdf.setResolution(1200);
+    pdf.setPageLayout(pagina_.layout());
+    pdf.setTitle(nome_);
+    pdf.setCreator(QStringLiteral("Varimeta"));
+    QPainter p;
+    if (!p.begin(&pdf)) {
+        if (erro)
+            *erro = QStringLiteral("Não foi possível gravar o arquivo %1.").arg(QFileInfo(caminho).absoluteFilePath());
+        return false;
+    }
+    for (qsizetype i = 0; i < paginas_.size(); ++i) {
+        if (i > 0)
+            pdf.newPage();
+        desenharPagina(p, i);
+    }
+    return p.end();
+}
+
+}  // namespace relatorio
