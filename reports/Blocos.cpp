@@ -1,12 +1,12 @@
 #include "Blocos.h"
 
-#include "settings/ConfigRelatorios.h"
+#include "db/ConfigRelatorios.h"
 
 namespace relatorio {
 
 Tabela lerConfig(db::Transaction &transacao)
 {
-    const config::LinhaConfig c = config::ler(transacao);
+    const config::LinhaConfig c = config::ler(transacao, config::Relatorios);
     Tabela t({QStringLiteral("CRE_CAB__"), QStringLiteral("CRE_ROD__"), QStringLiteral("CRE_LOG__")});
     t.acrescentar({c.cabecalho, c.rodape, c.logo});
     return t;

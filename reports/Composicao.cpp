@@ -45,6 +45,21 @@ QList<LinhaComposta> quebrarParagrafo(const QString &paragrafo, const QFont &fon
     return linhas;
 }
 
+// The longest start of the line that fits the width.
+LinhaComposta cortar(const QString &texto, const QFontMetricsF &m, double largura)
+{
+    qsizetype cabe = 0, naoCabe = texto.size();
+    while (naoCabe - cabe > 1) {
+        const qsizetype meio = (cabe + naoCabe) / 2;
+        if (m.horizontalAdvance(texto.left(meio)) <= largura)
+            cabe = meio;
+        else
+            naoCabe = meio;
+    }
+    const QString inicio = texto.left(cabe);
+    return {inicio, m.horizontalAdvance(inicio)};
+}
+
 }  // namespace
 
 TextoComposto compor(const QString &texto, const Texto &modelo, const QRectF &caixa)
@@ -72,33 +87,32 @@ TextoComposto compor(const QString &texto, const Texto &modelo, const QRectF &ca
     const double alturaTexto = std::max<qsizetype>(linhas.size(), 1) * alturaLinha;
     r.altura = alturaTexto + 2 * kFolgaY;
 
-    // A text taller than its box starts at its top and loses its end.
+    // What does not fit the box is left out, never printed over its
+    // neighbours: the lines below its bottom and the end of a line too wide.
+    const qsizetype cabem = std::max<qsizetype>(1, qsizetype((caixa.height() + 0.01) / alturaLinha));
+    if (linhas.size() > cabem)
+        linhas.resize(cabem);
+    const double alturaVisivel = std::max<qsizetype>(linhas.size(), 1) * alturaLinha;
     // The margins give way before the text does: a 14 pt line fits a 6 mm box.
-    const double sobra = caixa.height() - alturaTexto;
+    const double sobra = caixa.height() - alturaVisivel;
     const double folga = std::clamp(sobra / 2, 0.0, kFolgaY);
     double y = caixa.top() + folga;
     if (sobra > 0 && modelo.vertical == Vertical::Centro)
         y = caixa.top() + sobra / 2;
     else if (sobra > 0 && modelo.vertical == Vertical::Base)
-        y = caixa.bottom() - folga - alturaTexto;
-    bool larga = false;
-    for (const LinhaComposta &l : linhas) {
+        y = caixa.bottom() - folga - alturaVisivel;
+    for (LinhaComposta &l : linhas) {
+        if (l.largura > larguraUtil + 0.5)
+            l = cortar(l.texto, m, larguraUtil);
         const double largura = l.largura / kUnidadesPorMm;
-        const bool estaLarga = largura > caixa.width() - 2 * kFolgaX + 0.01;
-        larga = larga || estaLarga;
         double x = caixa.left() + kFolgaX;
         if (modelo.horizontal == Horizontal::Centro)
             x = caixa.left() + (caixa.width() - largura) / 2;
         else if (modelo.horizontal == Horizontal::Direita)
             x = caixa.right() - kFolgaX - largura;
-        // Too wide for its box, a line starts at the box's left edge so that
-        // what is cut is its end.
-        if (estaLarga)
-            x = caixa.left() + kFolgaX;
         r.item.linhas.append({QPointF(x, y + ascendente), l.texto});
         y += alturaLinha;
     }
-    r.item.cortar = larga || sobra < -0.01;
     return r;
 }
 

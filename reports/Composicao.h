@@ -8,8 +8,8 @@
 
 namespace relatorio {
 
-// `caixa` in millimetres; the item's lines are placed inside it. `altura`
-// is what the text needs, its margins included, whatever the box's height.
+// `caixa` in millimetres; the item holds the lines that fit inside it.
+// `altura` is what the whole text needs, its margins included.
 struct TextoComposto {
     ItemTexto item;
     double altura = 0;

@@ -14,15 +14,9 @@ QRectF u(const QRectF &mm) { return {u(mm.topLeft()), u(mm.bottomRight())}; }
 
 void desenharTexto(QPainter &p, const ItemTexto &t)
 {
-    if (t.cortar) {
-        p.save();
-        p.setClipRect(u(t.caixa));
-    }
     p.setFont(fonteDesenho(t.fonte));
     for (const LinhaTexto &l : t.linhas)
         p.drawText(u(l.base), l.texto);
-    if (t.cortar)
-        p.restore();
     const QRectF c = u(t.caixa);
     if (t.lados & Esquerda)
         p.drawLine(c.topLeft(), c.bottomLeft());

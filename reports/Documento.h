@@ -31,7 +31,6 @@ struct ItemTexto {
     QList<LinhaTexto> linhas;
     Fonte fonte;
     unsigned lados = Nenhum;
-    bool cortar = false;  // the text is larger than its box: clip it there
 };
 
 struct ItemLinha {

@@ -61,14 +61,21 @@ Pdf lerPdf(const QString &arquivo)
     return pdf;
 }
 
-Pdf gerarPdf(const relatorio::Documento &documento, const QTemporaryDir &pasta, const QString &nome)
+Pdf gerarPdf(const relatorio::Documento &documento, const QTemporaryDir &pasta)
 {
+    QString nome = QString::fromLatin1(QTest::currentTestFunction());
+    if (QTest::currentDataTag())
+        nome += QLatin1Char('-') + QString::fromUtf8(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+    nome += QStringLiteral(".pdf");
     const QString arquivo = pasta.filePath(nome);
     QString erro;
     if (!documento.salvarPdf(arquivo, &erro))
         qWarning("%s", qPrintable(erro));
-    if (const QByteArray copia = qgetenv("VM_COPIAR_PDF"); !copia.isEmpty())
-        QFile::copy(arquivo, QString::fromLocal8Bit(copia) + QLatin1Char('/') + nome);
+    if (const QByteArray copia = qgetenv("VM_COPIAR_PDF"); !copia.isEmpty()) {
+        const QString destino = QString::fromLocal8Bit(copia) + QLatin1Char('/') + nome;
+        QFile::remove(destino);
+        QFile::copy(arquivo, destino);
+    }
     return lerPdf(arquivo);
 }
 

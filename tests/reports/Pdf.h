@@ -33,8 +33,9 @@ struct Pdf {
 
 // Reads a PDF file written elsewhere.
 Pdf lerPdf(const QString &arquivo);
-// Writes the document into `pasta` and reads it back.
-Pdf gerarPdf(const relatorio::Documento &documento, const QTemporaryDir &pasta, const QString &nome = QStringLiteral("r.pdf"));
+// Writes the document into `pasta` and reads it back. With VM_COPIAR_PDF
+// set to a folder, a copy named after the test stays there to be looked at.
+Pdf gerarPdf(const relatorio::Documento &documento, const QTemporaryDir &pasta);
 // pdfimages -list: width and height of each picture drawn.
 QList<QSize> imagensPdf(const QString &arquivo);
 

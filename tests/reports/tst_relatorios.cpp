@@ -56,10 +56,10 @@ void TstRelatorios::rascunho()
             sql("INSERT INTO CONSULTAS_PLANO (PLA_CON__, PLA_REF__, PLA_ITE__, PLA_QTD__) VALUES (10, :R, :G, 2)",
                 {{"R", QString::fromUtf8(r)}, {"G", g}});
     db::Transaction tr(*banco_);
-    vmtest::gerarPdf(preparar(frxPlano(), dadosPlano(tr, 1, 10)), pasta_, "plano.pdf");
-    vmtest::gerarPdf(preparar(frxCardapio(), dadosCardapio(tr, "PADRÃO")), pasta_, "cardapio.pdf");
-    vmtest::gerarPdf(preparar(frxConsulta(), dadosConsulta(tr, pesquisarConsultas(tr, QDate(2024, 5, 1), QDate(2024, 5, 31)))), pasta_, "consultas.pdf");
-    vmtest::gerarPdf(preparar(frxFinanceiroF(), dadosFinanceiro(tr, pesquisarFinanceiro(tr, QDate(2024, 3, 1), QDate(2024, 3, 31), "TODOS"))), pasta_, "financeiro.pdf");
+    vmtest::gerarPdf(preparar(frxPlano(), dadosPlano(tr, 1, 10)), pasta_);
+    vmtest::gerarPdf(preparar(frxCardapio(), dadosCardapio(tr, "PADRÃO")), pasta_);
+    vmtest::gerarPdf(preparar(frxConsulta(), dadosConsulta(tr, pesquisarConsultas(tr, QDate(2024, 5, 1), QDate(2024, 5, 31)))), pasta_);
+    vmtest::gerarPdf(preparar(frxFinanceiroF(), dadosFinanceiro(tr, pesquisarFinanceiro(tr, QDate(2024, 3, 1), QDate(2024, 3, 31), "TODOS"))), pasta_);
 }
 
 QTEST_MAIN(TstRelatorios)
