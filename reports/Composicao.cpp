@@ -102,14 +102,21 @@ TextoComposto compor(const QString &texto, const Texto &modelo, const QRectF &ca
     else if (sobra > 0 && modelo.vertical == Vertical::Base)
         y = caixa.bottom() - folga - alturaVisivel;
     for (LinhaComposta &l : linhas) {
-        if (l.largura > larguraUtil + 0.5)
-            l = cortar(l.texto, m, larguraUtil);
+        // A line a little too wide takes the box's margins before it loses
+        // its end: "CÓDIGO" in bold fits its 15 mm column.
+        double folgaX = kFolgaX;
+        if (l.largura > larguraUtil + 0.5) {
+            folgaX = 0;
+            const double larguraCaixa = caixa.width() * kUnidadesPorMm;
+            if (l.largura > larguraCaixa)
+                l = cortar(l.texto, m, larguraCaixa);
+        }
         const double largura = l.largura / kUnidadesPorMm;
-        double x = caixa.left() + kFolgaX;
+        double x = caixa.left() + folgaX;
         if (modelo.horizontal == Horizontal::Centro)
             x = caixa.left() + (caixa.width() - largura) / 2;
         else if (modelo.horizontal == Horizontal::Direita)
-            x = caixa.right() - kFolgaX - largura;
+            x = caixa.right() - folgaX - largura;
         r.item.linhas.append({QPointF(x, y + ascendente), l.texto});
         y += alturaLinha;
     }

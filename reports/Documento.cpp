@@ -64,17 +64,17 @@ void Documento::desenharPagina(QPainter &p, qsizetype pagina) const
     p.restore();
 }
 
-void Documento::imprimir(QPagedPaintDevice &dispositivo) const
+bool Documento::imprimir(QPagedPaintDevice &dispositivo) const
 {
     QPainter p;
     if (!p.begin(&dispositivo))
-        return;
+        return false;
     for (qsizetype i = 0; i < paginas_.size(); ++i) {
-        if (i > 0)
-            dispositivo.newPage();
+        if (i > 0 && !dispositivo.newPage())
+            return false;
         desenharPagina(p, i);
     }
-    p.end();
+    return p.end();
 }
 
 bool Documento::salvarPdf(const QString &caminho, QString *erro) const
@@ -84,18 +84,11 @@ bool Documento::salvarPdf(const QString &caminho, QString *erro) const
     pdf.setPageLayout(pagina_.layout());
     pdf.setTitle(nome_);
     pdf.setCreator(QStringLiteral("Varimeta"));
-    QPainter p;
-    if (!p.begin(&pdf)) {
-        if (erro)
-            *erro = QStringLiteral("Não foi possível gravar o arquivo %1.").arg(QFileInfo(caminho).absoluteFilePath());
-        return false;
-    }
-    for (qsizetype i = 0; i < paginas_.size(); ++i) {
-        if (i > 0)
-            pdf.newPage();
-        desenharPagina(p, i);
-    }
-    return p.end();
+    if (imprimir(pdf))
+        return true;
+    if (erro)
+        *erro = QStringLiteral("Não foi possível gravar o arquivo %1.").arg(QFileInfo(caminho).absoluteFilePath());
+    return false;
 }
 
 }  // namespace relatorio

@@ -58,8 +58,9 @@ public:
     const QList<PaginaPronta> &paginas() const { return paginas_; }
     QList<PaginaPronta> &paginas() { return paginas_; }
 
-    // Every page on a device whose painting starts at the paper's corner.
-    void imprimir(QPagedPaintDevice &dispositivo) const;
+    // Every page on a device whose painting starts at the paper's corner;
+    // false when the device cannot be painted on (a printer gone).
+    bool imprimir(QPagedPaintDevice &dispositivo) const;
     void desenharPagina(QPainter &pintor, qsizetype pagina) const;
     // Writes the PDF; false with the reason in `erro` when the file cannot
     // be written.

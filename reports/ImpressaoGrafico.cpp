@@ -1,0 +1,63 @@
+#include "ImpressaoGrafico.h"
+
+#include "Documento.h"
+#include "Impressora.h"
+#include "Visualizacao.h"
+#include "common/Mensagens.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QWidget>
+
+namespace relatorio {
+
+namespace {
+
+// The screen's picture at three times its pixels prints sharp on A4.
+constexpr int kAmpliacao = 3;
+constexpr double kMargem = 10;
+
+}  // namespace
+
+Documento documentoGrafico(QWidget &grafico)
+{
+    QImage imagem(grafico.size() * kAmpliacao, QImage::Format_ARGB32_Premultiplied);
+    imagem.setDevicePixelRatio(kAmpliacao);
+    imagem.fill(Qt::white);
+    {
+        QPainter p(&imagem);
+        grafico.render(&p);
+    }
+    Documento doc(QStringLiteral("Gráfico"), Pagina{QPageLayout::Landscape, kMargem, kMargem, kMargem, kMargem});
+    const Pagina &pg = doc.pagina();
+    const QRectF area(pg.esquerda, pg.topo, pg.largura(), pg.altura());
+    QRectF caixa(QPointF(), QSizeF(imagem.size()).scaled(area.size(), Qt::KeepAspectRatio));
+    caixa.moveCenter(area.center());
+    doc.paginas().append(PaginaPronta{{ItemImagem{caixa, imagem}}});
+    return doc;
+}
+
+void imprimirGrafico(QWidget &grafico, const QString &arquivoSugerido, QWidget *pai)
+{
+    const Documento doc = documentoGrafico(grafico);
+    QPrinter &p = impressora();
+    if (!haImpressora(p)) {
+        if (Mensagens::confirmacao(QStringLiteral("Não há nenhuma impressora instalada neste computador.\n"
+                                                  "Deseja salvar o gráfico em um arquivo PDF?"),
+                                   pai))
+            salvarPdfComo(doc, arquivoSugerido, pai);
+        return;
+    }
+    const QPageLayout::Orientation anterior = p.pageLayout().orientation();
+    p.setPageSize(QPageSize(QPageSize::A4));
+    p.setPageOrientation(QPageLayout::Landscape);
+    p.setDocName(doc.nome());
+    const bool impresso = doc.imprimir(p);
+    p.setPageOrientation(anterior);
+    if (!impresso)
+        Mensagens::informacao(QStringLiteral("Não foi possível imprimir o gráfico na impressora %1.").arg(p.printerName()),
+                              pai);
+}
+
+}  // namespace relatorio
