@@ -17,11 +17,16 @@ struct LinhaComposta {
     double largura;  // natural width, trailing blanks included
 };
 
-QList<LinhaComposta> quebrarParagrafo(const QString &paragrafo, const QFont &fonte, double larguraUtil, bool quebrar)
+QList<LinhaComposta> quebrarParagrafo(const QString &paragrafo, const QFont &fonte, const QFontMetricsF &m,
+                                      double larguraUtil, bool quebrar)
 {
+    // Most texts are one line that fits: measuring it is all they need.
+    const double natural = m.horizontalAdvance(paragrafo);
+    if (!quebrar || natural <= larguraUtil)
+        return {{paragrafo, natural}};
     QTextLayout layout(paragrafo, fonte);
     QTextOption opcao;
-    opcao.setWrapMode(quebrar ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // Blanks written at the end of a caption ("QUANTIDADE   ") move it away
     // from the box's edge, as they do at its start.
     opcao.setFlags(QTextOption::IncludeTrailingSpaces);
@@ -29,17 +34,15 @@ QList<LinhaComposta> quebrarParagrafo(const QString &paragrafo, const QFont &fon
     QList<LinhaComposta> linhas;
     layout.beginLayout();
     for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
-        if (quebrar)
-            l.setLineWidth(larguraUtil);
+        l.setLineWidth(larguraUtil);
         QString t = paragrafo.mid(l.textStart(), l.textLength());
         // A wrapped line's trailing blank is where it broke, not part of it.
-        if (quebrar && l.textStart() + l.textLength() < paragrafo.size())
+        if (l.textStart() + l.textLength() < paragrafo.size())
             while (t.endsWith(QLatin1Char(' ')))
                 t.chop(1);
         linhas.append({t, 0});
     }
     layout.endLayout();
-    const QFontMetricsF m(fonte);
     for (LinhaComposta &l : linhas)
         l.largura = m.horizontalAdvance(l.texto);
     return linhas;
@@ -69,8 +72,8 @@ TextoComposto compor(const QString &texto, const Texto &modelo, const QRectF &ca
     r.item.fonte = modelo.fonte;
     r.item.lados = modelo.lados;
 
-    const QFont fonte = fonteDesenho(modelo.fonte);
-    const QFontMetricsF m(fonte);
+    const QFont &fonte = fonteDesenho(modelo.fonte);
+    const QFontMetricsF &m = metricas(modelo.fonte);
     const double larguraUtil = (caixa.width() - 2 * kFolgaX) * kUnidadesPorMm;
     const double alturaLinha = m.lineSpacing() / kUnidadesPorMm;
     const double ascendente = m.ascent() / kUnidadesPorMm;
@@ -80,7 +83,7 @@ TextoComposto compor(const QString &texto, const Texto &modelo, const QRectF &ca
         QString t = texto;
         t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
         for (const QString &p : t.split(QLatin1Char('\n')))
-            linhas += quebrarParagrafo(p, fonte, larguraUtil, modelo.quebra != Quebra::Nao);
+            linhas += quebrarParagrafo(p, fonte, m, larguraUtil, modelo.quebra != Quebra::Nao);
     }
     // An empty text still takes the height of a line, as a row with an
     // empty cell keeps its height.

@@ -1,6 +1,7 @@
 #include "Documento.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -14,7 +15,8 @@ QRectF u(const QRectF &mm) { return {u(mm.topLeft()), u(mm.bottomRight())}; }
 
 void desenharTexto(QPainter &p, const ItemTexto &t)
 {
-    p.setFont(fonteDesenho(t.fonte));
+    if (!t.linhas.isEmpty() && p.font() != fonteDesenho(t.fonte))
+        p.setFont(fonteDesenho(t.fonte));
     for (const LinhaTexto &l : t.linhas)
         p.drawText(u(l.base), l.texto);
     const QRectF c = u(t.caixa);
@@ -30,8 +32,20 @@ void desenharTexto(QPainter &p, const ItemTexto &t)
 
 }  // namespace
 
-QFont fonteDesenho(const Fonte &f)
+namespace {
+
+struct Medidas {
+    QFont fonte;
+    QFontMetricsF metricas;
+};
+
+const Medidas &medidas(const Fonte &f)
 {
+    static QHash<int, Medidas> feitas;
+    const int chave = qRound(f.pontos * 100) * 8 + f.negrito * 4 + f.italico * 2 + f.sublinhado;
+    auto it = feitas.constFind(chave);
+    if (it != feitas.cend())
+        return *it;
     QFont fonte;
     fonte.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     fonte.setStyleHint(QFont::SansSerif);
@@ -42,8 +56,13 @@ QFont fonteDesenho(const Fonte &f)
     fonte.setBold(f.negrito);
     fonte.setItalic(f.italico);
     fonte.setUnderline(f.sublinhado);
-    return fonte;
+    return *feitas.insert(chave, Medidas{fonte, QFontMetricsF(fonte)});
 }
+
+}  // namespace
+
+const QFont &fonteDesenho(const Fonte &f) { return medidas(f).fonte; }
+const QFontMetricsF &metricas(const Fonte &f) { return medidas(f).metricas; }
 
 void Documento::desenharPagina(QPainter &p, qsizetype pagina) const
 {

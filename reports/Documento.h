@@ -7,6 +7,8 @@
 
 #include "Descricao.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineF>
 #include <QList>
@@ -72,8 +74,10 @@ private:
     QList<PaginaPronta> paginas_;
 };
 
-// The font of a report text, sized in the units the document lays out in.
-QFont fonteDesenho(const Fonte &fonte);
+// The font of a report text, sized in the units the document lays out in,
+// and its measures; made once per kind of text.
+const QFont &fonteDesenho(const Fonte &fonte);
+const QFontMetricsF &metricas(const Fonte &fonte);
 // Layout units: 1/7200 inch, so that a point is exactly 100 of them.
 inline constexpr double kUnidadesPorMm = 7200.0 / 25.4;
 // The thickness of every frame and line.

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 namespace relatorio {
 
@@ -26,7 +25,11 @@ QPrinter &impressora()
 
 bool haImpressora(const QPrinter &p)
 {
-    return p.outputFormat() == QPrinter::PdfFormat || !QPrinterInfo::availablePrinterNames().isEmpty();
+    // With no printer installed Qt makes the printer a PDF writer without
+    // a file: nothing could be printed on it.
+    if (p.outputFormat() == QPrinter::PdfFormat)
+        return !p.outputFileName().isEmpty();
+    return !p.printerName().isEmpty();
 }
 
 }  // namespace relatorio

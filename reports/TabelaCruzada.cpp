@@ -4,7 +4,6 @@
 #include "Motor.h"
 #include "Paginador.h"
 
-#include <QFontMetricsF>
 
 #include <algorithm>
 
@@ -17,7 +16,7 @@ constexpr double kFolga = 2.0;
 
 double larguraTexto(const QString &texto, const Fonte &fonte)
 {
-    return QFontMetricsF(fonteDesenho(fonte)).horizontalAdvance(texto) / kUnidadesPorMm + kFolga;
+    return metricas(fonte).horizontalAdvance(texto) / kUnidadesPorMm + kFolga;
 }
 
 struct Grade {

@@ -51,6 +51,8 @@ Pdf lerPdf(const QString &arquivo)
             continue;
         if (xml.name() == QLatin1String("page")) {
             ++pdf.paginas;
+            const auto a = xml.attributes();
+            pdf.tamanhos << QSizeF(a.value(QLatin1String("width")).toDouble(), a.value(QLatin1String("height")).toDouble()) * kMmPorPonto;
         } else if (xml.name() == QLatin1String("word")) {
             const auto a = xml.attributes();
             auto mm = [&](const char *n) { return a.value(QLatin1String(n)).toDouble() * kMmPorPonto; };

@@ -23,6 +23,7 @@ struct Pdf {
     QString texto;  // pdftotext -layout, pages separated by form feeds
     QList<Palavra> palavras;
     int paginas = 0;
+    QList<QSizeF> tamanhos;  // of each page, in millimetres
 
     QStringList textoPaginas() const { return texto.split(QLatin1Char('\f'), Qt::SkipEmptyParts); }
     // Words equal to `texto`, in reading order.
