@@ -4,6 +4,7 @@
 #include "common/Modal.h"
 #include "db/Database.h"
 #include "patient/TfrmPaciente.h"
+#include "reports/TfrmPesquisas.h"
 #include "schedule/TfrmConfirmaConsulta.h"
 #include "settings/TfrmBackup.h"
 #include "settings/TfrmConfig.h"
@@ -26,7 +27,11 @@ void IncluirNovoPaciente(QWidget *pai, db::Database &banco)
     Modal::executar(janela);
 }
 
-void AbrirPesquisas(QWidget *pai) { Mensagens::proximaVersao(pai); }
+void AbrirPesquisas(QWidget *pai, db::Database &banco)
+{
+    TfrmPesquisas janela(banco, pai);
+    Modal::executar(janela);
+}
 
 void AbrirConfiguracoes(QWidget *pai, db::Database &banco)
 {

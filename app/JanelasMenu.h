@@ -16,7 +16,7 @@ class Transaction;
 
 void AbrirJanelaPaciente(QWidget *pai, db::Database &banco, int codigo, const QString &nome);
 void IncluirNovoPaciente(QWidget *pai, db::Database &banco);
-void AbrirPesquisas(QWidget *pai);
+void AbrirPesquisas(QWidget *pai, db::Database &banco);
 void AbrirConfiguracoes(QWidget *pai, db::Database &banco);
 void AbrirBackup(QWidget *pai, db::Database &banco, std::function<void()> aposReconectar);
 // The closing chooser for a patient of the list (code > 0), without the

@@ -375,7 +375,7 @@ void TfrmMenu::btnIncluirClick()
     retornarABusca();
 }
 
-void TfrmMenu::btnPesquisasClick() { AbrirPesquisas(this); }
+void TfrmMenu::btnPesquisasClick() { AbrirPesquisas(this, banco_); }
 
 void TfrmMenu::btnConfiguracoesClick()
 {

@@ -78,7 +78,7 @@ private Q_SLOTS:
     void searchMovesTheSelection();
     void firstLetterReadsTheListAgain();
     void keysMoveBetweenSearchAndList();
-    void aboutNewsAndHelp();
+    void aboutNewsHelpAndSearches();
     void helpThatCannotOpenIsSaid();
     void openingAPatientFromTheList();
     void newPatientFromTheCommand();
@@ -438,7 +438,7 @@ void TstMenu::keysMoveBetweenSearchAndList()
     QVERIFY(busca->hasFocus());
 }
 
-void TstMenu::aboutNewsAndHelp()
+void TstMenu::aboutNewsHelpAndSearches()
 {
     Registro::gravarCaminhoBD(banco_->caminho());
     UrlsAbertas urls;
@@ -460,7 +460,9 @@ void TstMenu::aboutNewsAndHelp()
 
     menu.findChild<QPushButton *>("btnSobre")->click();
     menu.findChild<QPushButton *>("btnNews")->click();
-    QCOMPARE(modais_, (QStringList{"frmSobre|Sobre o Varimeta", "frmNews|Novidades do Varimeta"}));
+    menu.findChild<QPushButton *>("btnPesquisas")->click();
+    QCOMPARE(modais_, (QStringList{"frmSobre|Sobre o Varimeta", "frmNews|Novidades do Varimeta",
+                                   "frmPesquisas|Pesquisas de Consultas / Financeiro"}));
 
     TfrmSobre sobre;
     QVERIFY(sobre.findChild<QLabel *>("lblBuild")->text() == "Build 2.0.003");
