@@ -1,6 +1,5 @@
 #include "JanelasMenu.h"
 
-#include "common/Mensagens.h"
 #include "common/Modal.h"
 #include "db/Database.h"
 #include "patient/TfrmPaciente.h"
