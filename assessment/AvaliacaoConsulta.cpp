@@ -128,6 +128,34 @@ void AvaliacaoConsulta::valorCarregado(Campo campo)
         (this->*r->aoSair)();
 }
 
+void AvaliacaoConsulta::definirReferenciaInfantil(config::ReferenciaInfantil referencia)
+{
+    referenciaInfantil_ = referencia;
+}
+
+void AvaliacaoConsulta::definirDatas(const QDate &nascimento, const QDate &consulta)
+{
+    nascimento_ = nascimento;
+    dataConsulta_ = consulta;
+}
+
+std::optional<Avaliacao::Oms::LeituraImc> AvaliacaoConsulta::leituraImcOms() const
+{
+    // Whole ages up to 18 lie within 228 months; from 19 on the adult
+    // ranges apply under either reference.
+    if (referenciaInfantil_ != config::ReferenciaInfantil::Oms2006_2007 || Avaliacao::idadeInteira(idade()) > 18)
+        return std::nullopt;
+    return Avaliacao::Oms::lerImc(sexo(), nascimento_, dataConsulta_, numero(imc_));
+}
+
+void AvaliacaoConsulta::descreverImc(const QString &descricao)
+{
+    if (!imc_)
+        return;
+    imc_->setToolTip(descricao);
+    imc_->setAccessibleDescription(descricao);
+}
+
 // ---------------------------------------------------------------- plumbing
 
 QString AvaliacaoConsulta::texto(QLineEdit *c) const { return c ? c->text() : QString(); }
@@ -234,7 +262,22 @@ void AvaliacaoConsulta::txtCMB1Exit() { txtCMB1Change(); }
 
 // ---------------------------------------------------------------- classification
 
-void AvaliacaoConsulta::txtIMC1Exit() { classificar(Linha::IMC); }
+// With WHO as the children's reference, a child's BMI shows its eutrofia
+// range and its reading; everyone else keeps the fixed rules.
+void AvaliacaoConsulta::txtIMC1Exit()
+{
+    const std::optional<Avaliacao::Oms::LeituraImc> leitura = leituraImcOms();
+    if (referenciaInfantil_ == config::ReferenciaInfantil::Oms2006_2007)
+        descreverImc(leitura && leitura->imc ? Avaliacao::Oms::descricao(*leitura->imc, leitura->lms.tabela)
+                                             : QString());
+    if (!leitura)
+        return classificar(Linha::IMC);
+    const LinhaClassificada &l = linhas_[std::size_t(Linha::IMC)];
+    escrever(l.referencia, Avaliacao::Oms::faixaEutrofia(leitura->lms));
+    if (l.lampada)
+        l.lampada->setVisible(leitura->imc && Avaliacao::Oms::foraDaEutrofia(*leitura->imc));
+}
+
 void AvaliacaoConsulta::txtAMB1Exit() { classificar(Linha::AMB); }
 void AvaliacaoConsulta::txtCA1Exit() { classificar(Linha::CA); }
 void AvaliacaoConsulta::txtGlicemia1Exit() { classificar(Linha::Glicemia); }

@@ -11,8 +11,11 @@
 // places a stored value into column 1. Emptying the sheet (reference texts
 // and lamps included) is the sheet's.
 
+#include "ReferenciaOms.h"
+#include "db/ConfigRelatorios.h"
 #include "ficha/Ficha.h"
 
+#include <QDate>
 #include <QObject>
 #include <QPointer>
 
@@ -52,6 +55,15 @@ public:
     // After a stored value was placed into column 1: the routine of that
     // row, so a reopened consultation shows its classifications.
     void valorCarregado(Ficha::Campo campo);
+
+    // The practice's reference for a child's BMI, and the dates the age in
+    // days comes from: the patient's birth and the consultation in column
+    // 1. The BMI row reads them at its next classification.
+    void definirReferenciaInfantil(config::ReferenciaInfantil referencia);
+    void definirDatas(const QDate &nascimento, const QDate &consulta);
+    // Column 1's BMI against WHO: with that reference, a whole age up to 18
+    // and an age in days the references cover; none otherwise.
+    std::optional<Avaliacao::Oms::LeituraImc> leituraImcOms() const;
 
 public Q_SLOTS:
     // Derived measurements.
@@ -114,8 +126,11 @@ private:
     void aoMudar(QLineEdit *campo, void (AvaliacaoConsulta::*handler)());
     void aoSair(QLineEdit *campo, void (AvaliacaoConsulta::*handler)());
     void recalcularCasteli2();
+    void descreverImc(const QString &descricao);
 
     std::function<bool()> editandoConsulta_;
+    config::ReferenciaInfantil referenciaInfantil_ = config::ReferenciaInfantil::Cdc2000;
+    QDate nascimento_, dataConsulta_;
     std::array<LinhaClassificada, std::size_t(Avaliacao::Linha::PCR) + 1> linhas_;
 
     QPointer<QComboBox> sexo_, cor_;

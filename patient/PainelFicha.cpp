@@ -25,9 +25,10 @@ const QColor kLampada(255, 255, 0);
 constexpr int kXLegenda = 2, kLarguraLegenda = 126;
 constexpr int kLarguraCelula = 56, kPassoCelula = 58;
 constexpr int kXColuna4 = kXLegenda + kLarguraLegenda + 3;
-constexpr int kXColuna1 = kXColuna4 + 3 * kPassoCelula + 8;
-constexpr int kXNormal = kXColuna1 + kLarguraCelula + 5, kLarguraNormal = 86;
-constexpr int kXLampada = kXNormal + kLarguraNormal + 5, kTamanhoLampada = 12;
+constexpr int kXColuna1 = kXColuna4 + 3 * kPassoCelula + 4;
+// Wide enough for a child's BMI range ("13,5 a 19,0") beside the button.
+constexpr int kXNormal = kXColuna1 + kLarguraCelula + 3, kLarguraNormal = 94;
+constexpr int kXLampada = kXNormal + kLarguraNormal + 3, kTamanhoLampada = 12;
 constexpr int kYCabecalho = 17, kYPrimeiraLinha = 32, kPassoLinha = 18, kAlturaCelula = 17;
 constexpr int kLarguraGrupoA = 485, kXGrupoE = 488, kLarguraGrupoE = 483, kAlturaGrupo = 380;
 
@@ -212,6 +213,24 @@ void PainelFicha::configurarExtras(const config::LinhaConfig &cfg)
     }
 }
 
+void PainelFicha::definirReferenciaInfantil(config::ReferenciaInfantil referencia)
+{
+    avaliacao_->definirReferenciaInfantil(referencia);
+}
+
+void PainelFicha::definirNascimento(const QDate &nascimento)
+{
+    nascimento_ = nascimento;
+    avaliacao_->definirDatas(nascimento_, Formatos::lerData(data(1)));
+    avaliacao_->txtIMC1Exit();
+}
+
+QString PainelFicha::imcIdade() const
+{
+    const auto leitura = avaliacao_->leituraImcOms();
+    return leitura && leitura->imc ? Avaliacao::Oms::resumo(*leitura->imc) : QString();
+}
+
 void PainelFicha::limpar()
 {
     for (int coluna = 1; coluna <= 4; ++coluna) {
@@ -233,6 +252,8 @@ void PainelFicha::mostrar(int coluna, const consulta::Registro &c)
     const QString data = Formatos::data(c.data);
     lblDataA[coluna]->setText(data);
     lblDataM[coluna]->setText(data);
+    if (coluna == 1)
+        avaliacao_->definirDatas(nascimento_, c.data);
     for (const LinhaTela &l : linhas_) {
         // Placing the value raises the cell's change handlers as typing would.
         l.celulas[coluna]->setText(c[l.def->campo]);

@@ -7,6 +7,7 @@
 
 #include "ficha/Ficha.h"
 
+#include <QDate>
 #include <QWidget>
 
 #include <array>
@@ -20,7 +21,10 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 
-namespace config { struct LinhaConfig; }
+namespace config {
+struct LinhaConfig;
+enum class ReferenciaInfantil;
+}
 namespace consulta { struct Registro; }
 
 class PainelFicha : public QWidget {
@@ -33,6 +37,14 @@ public:
 
     // Captions and cells of the extra rows, as the settings switch them.
     void configurarExtras(const config::LinhaConfig &cfg);
+    // The practice's reference for a child's BMI.
+    void definirReferenciaInfantil(config::ReferenciaInfantil referencia);
+    // The patient's birth date: with column 1's date, a child's age in days.
+    // The BMI row is read again with it.
+    void definirNascimento(const QDate &nascimento);
+    // Column 1's BMI read against WHO, "z +1,23 (eutrofia)"; empty when it
+    // is not.
+    QString imcIdade() const;
     // Empties the date labels, every cell, the reference texts; hides the lamps.
     void limpar();
     // Shows a consultation in column 1..4. Column 1 runs each row's routine
@@ -64,4 +76,5 @@ private:
     std::vector<LinhaTela> linhas_;  // indexed by Ficha::Campo
     std::array<QLabel *, 5> lblDataA{}, lblDataM{};
     AvaliacaoConsulta *avaliacao_ = nullptr;
+    QDate nascimento_;
 };

@@ -3,6 +3,7 @@
 #include "TfrmPacienteControles.h"
 
 #include "Foto.h"
+#include "PainelFicha.h"
 #include "RegistroPaciente.h"
 #include "common/Cores.h"
 #include "common/EnterComoTab.h"
@@ -53,6 +54,7 @@ TfrmPaciente::TfrmPaciente(db::Database &banco, QWidget *pai)
     MudaEstadoCamposPacientes(true);
     DefineMarcaEnter(true);
     ConfiguraCampoExtra();
+    ConfiguraReferenciaInfantil();
 }
 
 TfrmPaciente::~TfrmPaciente()
@@ -180,6 +182,7 @@ void TfrmPaciente::SelecionarPaciente(int codigo)
         MostraFoto(BufferFoto);
         LimparPaciente();
     }
+    ui->painelFicha->definirNascimento(Formatos::lerData(ui->txtNascimento->text()));
     SelecionarConsulta(QString());
     MontaGraficoIMC();
 }
@@ -329,6 +332,7 @@ void TfrmPaciente::txtNascimentoExit()
 {
     if (!editandoPaciente_)
         return;
+    ui->painelFicha->definirNascimento(Formatos::lerData(ui->txtNascimento->text()));
     const QDate nascimento = Formatos::lerData(ui->txtNascimento->text());
     if (!nascimento.isValid()) {
         // No date, no age: the server would only refuse the text.

@@ -110,6 +110,7 @@ private:
     void FocaPorPagina(QWidget *focoPerfil);
 
     // The charts (TfrmPacienteGraficos.cpp).
+    void ConfiguraReferenciaInfantil();
     void MostraGraficosPorIdade(int idadePaciente);
     void MontaGraficoIMC();
     void RedesenhaCurvas();

@@ -12,6 +12,7 @@
 #include <QGraphicsTextItem>
 #include <QGridLayout>
 #include <QScreen>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QLegend>
 #include <QLegendMarker>
@@ -114,6 +115,7 @@ private Q_SLOTS:
     void leConsultasNaTransacaoDaJanela();
     void referenciaOmsEVoltaAoCdc();
     void pontosComDicasOms();
+    void dicaSobOPonteiro();
     void dicaDoPonto_data();
     void dicaDoPonto();
 };
@@ -556,6 +558,27 @@ void TstGraficos::pontosComDicasOms()
     j.graficos->MontaGraficoIMC(consultas, "0", linha);
     QVERIFY(j.graficos->graficoG()->dicasPontos().isEmpty());
     QCOMPARE(j.graficos->graficoG()->linhasTitulo().at(1), linha);
+}
+
+// Resting the pointer on a point shows that point's reading.
+void TstGraficos::dicaSobOPonteiro()
+{
+    Janela j;
+    j.graficos->definirReferencia(config::ReferenciaInfantil::Oms2006_2007);
+    const QDate nascimento(2015, 5, 20);
+    const QList<ConsultaGrafico> consultas{
+        {QDate(2023, 4, 1), 2873 / 365.25, 25, 15.1, nascimento, QStringLiteral("M")},
+        {QDate(2024, 4, 1), 3239 / 365.25, 30, 17.8, nascimento, QStringLiteral("M")},
+    };
+    j.graficos->MontaGraficoIMC(consultas, "0", QString());
+    j.raiz.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&j.raiz));
+    GraficoIMC *g = j.graficos->graficoG();
+    const QPoint ponto = g->mapFromScene(g->chart()->mapToPosition(g->pontosPaciente()->at(1)));
+    QTest::mouseMove(g->viewport(), ponto + QPoint(0, 40));
+    QTest::mouseMove(g->viewport(), ponto);
+    QTRY_COMPARE(QToolTip::text(), dicaPontoOms(consultas[1]));
+    QVERIFY(QToolTip::text().contains(QStringLiteral("Idade: 8 anos e 10 meses")));
 }
 
 void TstGraficos::dicaDoPonto_data()
