@@ -2,8 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
-#include <QEvent>
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -23,8 +24,8 @@ void pintarFundo(QWidget *campo, bool ro)
 namespace {
 
 // Pick lists, check boxes and radio buttons have no read-only mode: while
-// read-only they swallow the mouse, the wheel and the keys and take no
-// focus, keeping their look.
+// read-only they swallow the mouse, the wheel, the keys and their mnemonic,
+// and take no focus, keeping their look.
 class FiltroSomenteLeitura : public QObject {
 public:
     using QObject::QObject;
@@ -41,6 +42,7 @@ protected:
         case QEvent::Wheel:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
+        case QEvent::Shortcut:
             return true;
         default:
             return false;
@@ -50,8 +52,10 @@ protected:
 
 void travar(QWidget *campo, bool ro)
 {
-    if (!campo->findChild<FiltroSomenteLeitura *>(QString(), Qt::FindDirectChildrenOnly))
-        campo->installEventFilter(new FiltroSomenteLeitura(campo));
+    // One filter serves every control; installing it again on a control
+    // keeps a single copy.
+    static auto *filtro = new FiltroSomenteLeitura(qApp);
+    campo->installEventFilter(filtro);
     campo->setProperty("somenteLeitura", ro);
     campo->setFocusPolicy(ro ? Qt::NoFocus : Qt::StrongFocus);
 }
