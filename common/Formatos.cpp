@@ -10,7 +10,15 @@ const QLocale &ptBR()
     return l;
 }
 
-QString doisDecimais(double valor) { return ptBR().toString(valor, 'f', 2); }
+QString doisDecimais(double valor)
+{
+    const QString texto = ptBR().toString(valor, 'f', 2);
+    // A value that rounds to zero reads as zero: "-0,00" would say it lies
+    // below zero.
+    if (texto.startsWith(ptBR().negativeSign()) && ptBR().toDouble(texto) == 0)
+        return texto.mid(ptBR().negativeSign().size());
+    return texto;
+}
 
 namespace {
 // "0" and the general form have no thousands separator (1234, not 1.234).

@@ -81,6 +81,8 @@ void TstFormulas::gorduraBioimpedancia_data()
     QTest::newRow("18.5 is 18 to 29") << 18.5 << 500.0 << 70.0 << 170.0 << "23,35";
     QTest::newRow("29.5 is above 29") << 29.5 << 500.0 << 70.0 << 170.0 << "28,64";
     QTest::newRow("no resistance") << 30.0 << 0.0 << 70.0 << 170.0 << "0,00";
+    // A hair below zero shows as zero, not "-0,00".
+    QTest::newRow("boy of 18 at zero") << 18.0 << 928.7 << 30.5 << 181.2 << "0,00";
 }
 
 void TstFormulas::gorduraBioimpedancia()
@@ -144,6 +146,7 @@ void TstFormulas::imcBracoELipidios()
     QVERIFY(!calculaAMB(0));
 
     QCOMPARE(Formatos::doisDecimais(*calculaLDL(200, 45, 150)), QStringLiteral("125,00"));
+    QCOMPARE(Formatos::doisDecimais(*calculaLDL(190.6, 40.2, 752)), QStringLiteral("0,00"));
     QCOMPARE(Formatos::doisDecimais(*calculaCasteli1(200, 45)), QStringLiteral("4,44"));
     QCOMPARE(Formatos::doisDecimais(*calculaCasteli2(125, 45)), QStringLiteral("2,78"));
     QVERIFY(!calculaLDL(200, 45, 0));
