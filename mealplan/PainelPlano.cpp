@@ -370,7 +370,7 @@ void PainelPlano::mostrarTotais(const Totais &t)
     lblPerCar_->setText(percentual(t.perCar));
     lblPerGor_->setText(percentual(t.perGor));
     lblPerPro_->setText(percentual(t.perPro));
-    lblFerro_->setText(gramas(t.ferro));
+    lblFerro_->setText(miligramas(t.ferro));
     if (t.temGrafico())
         grafico_->mostrar(t.perCar, t.perGor, t.perPro);
     else

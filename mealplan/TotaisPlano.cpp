@@ -24,6 +24,7 @@ Totais calcularTotais(const Somas &s)
 }
 
 QString gramas(double v) { return Formatos::doisDecimais(v) + QStringLiteral(" gr"); }
+QString miligramas(double v) { return Formatos::doisDecimais(v) + QStringLiteral(" mg"); }
 QString calorias(double v) { return Formatos::doisDecimais(v) + QStringLiteral(" cal"); }
 QString percentual(double v) { return Formatos::doisDecimais(v) + QStringLiteral("%"); }
 

@@ -24,8 +24,10 @@ struct Totais {
 
 Totais calcularTotais(const Somas &s);
 
-// "#,##0.00" followed by the unit: "1.234,50 gr", "12,00 cal", "33,33%".
+// "#,##0.00" followed by the unit: "1.234,50 gr", "12,00 cal", "33,33%";
+// iron is in milligrams, as the groups' portions give it.
 QString gramas(double v);
+QString miligramas(double v);
 QString calorias(double v);
 QString percentual(double v);
 // The chart's marks: each bar's share of the series total, "##0.00 %".

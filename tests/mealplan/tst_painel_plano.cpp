@@ -168,7 +168,7 @@ void TstPainelPlano::totalsPanelAndFooterDisagreeOnEnergy()
     QCOMPARE(rotulo(*painel_, "lblPerCar"), QStringLiteral("57,42%"));
     QCOMPARE(rotulo(*painel_, "lblPerGor"), QStringLiteral("21,53%"));
     QCOMPARE(rotulo(*painel_, "lblPerPro"), QStringLiteral("21,05%"));
-    QCOMPARE(rotulo(*painel_, "lblFerro"), QStringLiteral("2,20 gr"));
+    QCOMPARE(rotulo(*painel_, "lblFerro"), QStringLiteral("2,20 mg"));
     QCOMPARE(painel_->marcas(), (QStringList{"57,42 %", "21,53 %", "21,05 %"}));
 }
 
@@ -200,7 +200,7 @@ void TstPainelPlano::emptyPlanShowsZerosAndNoBars()
     QCOMPARE(rotulo(*painel_, "lblTotCar"), QStringLiteral("0,00 gr"));
     QCOMPARE(rotulo(*painel_, "lblCalGor"), QStringLiteral("0,00 cal"));
     QCOMPARE(rotulo(*painel_, "lblPerPro"), QStringLiteral("0,00%"));
-    QCOMPARE(rotulo(*painel_, "lblFerro"), QStringLiteral("0,00 gr"));
+    QCOMPARE(rotulo(*painel_, "lblFerro"), QStringLiteral("0,00 mg"));
     QVERIFY(painel_->barras().isEmpty());
     QVERIFY(painel_->marcas().isEmpty());
     QCOMPARE(painel_->grade()->rodape(ModeloPlano::Calorias), QStringLiteral("0,00"));

@@ -50,7 +50,7 @@ void TstPlanoCalculos::totais()
                           percentual(t.perPro)}),
              textos);
     QCOMPARE(t.temGrafico(), grafico);
-    QCOMPARE(gramas(t.ferro), QStringLiteral("2,20 gr"));
+    QCOMPARE(miligramas(t.ferro), QStringLiteral("2,20 mg"));
 }
 
 void TstPlanoCalculos::marcasDoGrafico_data()
