@@ -154,12 +154,14 @@ int PaginaPlanos::proximoCodigo()
 
 void PaginaPlanos::btnNovoPlanoClick()
 {
-    MudaEstadoCamposPlanos(false);
     const int codigo = proximoCodigo();
     db::Query q(*tr_, QStringLiteral("INSERT INTO DIETAS (DIE_COD__, DIE_GRU__, DIE_SIS__) VALUES (:DIE_COD__, 'PADRÃO', 'N')"));
     q.bind(QStringLiteral("DIE_COD__"), codigo);
     q.exec();
+    // Editing starts on the new template only: had the insert failed, the
+    // template shown before would have been the one open to "Confirmar".
     SelecionarPlano(codigo);
+    MudaEstadoCamposPlanos(false);
     painel_->pressionarRefeicao(refeicaoInicial());
     txtNome_->setFocus();
 }

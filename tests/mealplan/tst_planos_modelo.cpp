@@ -33,6 +33,7 @@ private Q_SLOTS:
     void deletingUserTemplateAsksFirst();
     void searchListsFiltersAndReturnsChoice();
     void searchCancelEmptiesThePage();
+    void failedNewTemplateLeavesTheShownOneInBrowse();
 
 private:
     std::unique_ptr<vmtest::BancoTeste> base_;
@@ -319,6 +320,22 @@ void TstPlanosModelo::searchCancelEmptiesThePage()
     QCOMPARE(campo("txtCodigo")->text(), QString());
     QCOMPARE(pagina_->codigoSelecionado(), 0);
     QVERIFY(pagina_->painel()->modelo()->vazio());
+}
+
+void TstPlanosModelo::failedNewTemplateLeavesTheShownOneInBrowse()
+{
+    // The next code is one a template already has: the insert fails.
+    vmtest::executar(*banco_, "SET GENERATOR GEN_DIETAS_ID TO 9000");
+    vmtest::Respostas respostas;
+    pagina_->SelecionarPlano(9001);
+    const int planos = contarFora("SELECT COUNT(*) FROM DIETAS");
+    botao("btnNovoPlano")->click();
+    QCOMPARE(respostas.mensagens().size(), 1);  // the server's refusal
+    QVERIFY(!pagina_->EditandoPlano());
+    QVERIFY(!botao("btnConfirmaPlano")->isVisible());
+    QVERIFY(campo("txtNome")->isReadOnly());
+    QCOMPARE(pagina_->codigoSelecionado(), 9001);
+    QCOMPARE(contarFora("SELECT COUNT(*) FROM DIETAS"), planos);
 }
 
 QTEST_MAIN(TstPlanosModelo)
