@@ -12,8 +12,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -412,14 +414,37 @@ void TfrmConfig::mniInserirFotoClick()
                                       : QFileDialog::getOpenFileName(this, QString(), QString(), filtro);
     if (arquivo.isEmpty())
         return;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly))
+    const QString nome = QDir::toNativeSeparators(arquivo);
+    // The logo travels in the settings row to every report: a file larger
+    // than any logo needs is refused before it is read.
+    constexpr qint64 kMaximo = 2 * 1024 * 1024;
+    const QString grandeDemais = QStringLiteral("O arquivo %1 tem mais de 2 MB. Escolha uma figura menor para o logotipo.");
+    if (QFileInfo(arquivo).size() > kMaximo) {
+        Mensagens::informacao(grandeDemais.arg(nome), this);
         return;
-    const QByteArray bytes = f.readAll();
+    }
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        Mensagens::informacao(QStringLiteral("Não foi possível ler o arquivo %1 (%2). Verifique se ele existe e se "
+                                             "pode ser aberto por este usuário.")
+                                  .arg(nome, f.errorString()),
+                              this);
+        return;
+    }
+    const QByteArray bytes = f.read(kMaximo + 1);
+    if (bytes.size() > kMaximo) {
+        Mensagens::informacao(grandeDemais.arg(nome), this);
+        return;
+    }
     // Kept as the file has it, so a JPEG stays compact; only a picture the
     // reports can read is taken.
-    if (QImage::fromData(bytes).isNull())
+    if (QImage::fromData(bytes).isNull()) {
+        Mensagens::informacao(QStringLiteral("O arquivo %1 não contém uma figura que o Varimeta consiga ler. "
+                                             "Escolha um arquivo JPEG, PNG ou BMP.")
+                                  .arg(nome),
+                              this);
         return;
+    }
     logo_ = bytes;
     mostrarLogo();
 }

@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +36,8 @@ private Q_SLOTS:
     void generalSectionChoosesTheChildrensReference();
     void emptyLogoIsStoredAsBlankBitmap();
     void loadedLogoIsStoredAsTheFileHasIt();
+    void unusableLogoFileIsRefusedWithAMessage_data();
+    void unusableLogoFileIsRefusedWithAMessage();
     void extraSectionsWriteFlagsAndNames();
     void extraCheckBoxesFocusOrEmptyTheirName();
     void emptyTableGetsTheRowInserted();
@@ -220,6 +224,47 @@ void TstConfig::loadedLogoIsStoredAsTheFileHasIt()
     QFile f(jpeg);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(coluna("CRE_LOG__").asBytes(), f.readAll());
+}
+
+void TstConfig::unusableLogoFileIsRefusedWithAMessage_data()
+{
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("missing") << "sumiu.jpg" << "Não foi possível ler o arquivo";
+    QTest::newRow("a folder") << "pasta.jpg" << "Não foi possível ler o arquivo";
+    QTest::newRow("not a picture") << "texto.jpg" << "não contém uma figura";
+    QTest::newRow("over 2 MB") << "grande.bmp" << "tem mais de 2 MB";
+}
+
+void TstConfig::unusableLogoFileIsRefusedWithAMessage()
+{
+    QFETCH(QString, arquivo);
+    QFETCH(QString, mensagem);
+    QTemporaryDir pasta;
+    QVERIFY(QDir(pasta.path()).mkdir("pasta.jpg"));
+    QFile texto(pasta.filePath("texto.jpg"));
+    QVERIFY(texto.open(QIODevice::WriteOnly));
+    texto.write("CABEÇALHO DO RELATÓRIO\n");
+    texto.close();
+    // A real picture, just past the limit.
+    QImage grande(1000, 700, QImage::Format_RGB888);
+    grande.fill(Qt::blue);
+    QVERIFY(grande.save(pasta.filePath("grande.bmp"), "BMP"));
+    QVERIFY(QFileInfo(pasta.filePath("grande.bmp")).size() > 2 * 1024 * 1024);
+
+    const QByteArray anterior = config::logoBranco();
+    vmtest::executar(*banco_, "UPDATE CONFIG_RELATORIOS SET CRE_LOG__ = :L", {{"L", anterior}});
+    abrir();
+    vmtest::Respostas respostas;
+    TfrmConfig::definirSeletorArquivo([&](QWidget *, const QString &) { return pasta.filePath(arquivo); });
+    clicar("btnAlterarGeral");
+    w<QAction>("mniInserirFoto")->trigger();
+    QCOMPARE(respostas.mensagens().size(), 1);
+    QVERIFY2(respostas.ultima().contains(mensagem), qPrintable(respostas.ultima()));
+    QVERIFY(respostas.ultima().contains(arquivo));
+    QCOMPARE(janela_->logo(), anterior);
+    clicar("btnConfirmarGeral");
+    QCOMPARE(coluna("CRE_LOG__").asBytes(), anterior);
 }
 
 void TstConfig::extraSectionsWriteFlagsAndNames()
