@@ -14,7 +14,7 @@ Responder &responder()
     return r;
 }
 
-bool mostrar(Tipo tipo, const QString &texto, QWidget *pai)
+bool mostrar(Tipo tipo, const QString &texto, QWidget *pai, bool naoPorPadrao = false)
 {
     if (responder())
         return responder()(tipo, texto);
@@ -46,7 +46,7 @@ bool mostrar(Tipo tipo, const QString &texto, QWidget *pai)
     if (tipo == Tipo::Confirmacao) {
         QPushButton *sim = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
         QPushButton *nao = box.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
-        box.setDefaultButton(sim);
+        box.setDefaultButton(naoPorPadrao ? nao : sim);
         box.setEscapeButton(nao);
         box.exec();
         return box.clickedButton() == sim;
@@ -60,6 +60,7 @@ bool mostrar(Tipo tipo, const QString &texto, QWidget *pai)
 
 void informacao(const QString &texto, QWidget *pai) { mostrar(Tipo::Informacao, texto, pai); }
 bool confirmacao(const QString &texto, QWidget *pai) { return mostrar(Tipo::Confirmacao, texto, pai); }
+bool confirmacaoExclusao(const QString &texto, QWidget *pai) { return mostrar(Tipo::Confirmacao, texto, pai, true); }
 void atencao(const QString &texto, QWidget *pai) { mostrar(Tipo::Atencao, texto, pai); }
 void erro(const QString &texto, QWidget *pai) { mostrar(Tipo::Erro, texto, pai); }
 void aviso(const QString &texto, QWidget *pai) { mostrar(Tipo::Aviso, texto, pai); }

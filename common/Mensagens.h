@@ -21,6 +21,9 @@ enum class Tipo {
 
 void informacao(const QString &texto, QWidget *pai = nullptr);
 bool confirmacao(const QString &texto, QWidget *pai = nullptr);  // true only for "&Sim"
+// The question before something is deleted or replaced: "&Não" is its
+// default button, so one Enter too many keeps the data.
+bool confirmacaoExclusao(const QString &texto, QWidget *pai = nullptr);
 void atencao(const QString &texto, QWidget *pai = nullptr);
 void erro(const QString &texto, QWidget *pai = nullptr);
 void aviso(const QString &texto, QWidget *pai = nullptr);

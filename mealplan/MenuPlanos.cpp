@@ -81,7 +81,7 @@ void MenuPlanos::clicar_popPlanos(int codigoPlano, const QString &grupo)
     db::Transaction &tr = painel_.transacao();
     const int consulta = painel_.codigoDono();
     if (!painel_.modelo()->vazio()) {
-        if (!Mensagens::confirmacao(QStringLiteral("Já existe um Plano definido. Deseja realmente substituí-lo pelo outro selecionado?"),
+        if (!Mensagens::confirmacaoExclusao(QStringLiteral("Já existe um Plano definido. Deseja realmente substituí-lo pelo outro selecionado?"),
                                     painel_.window()))
             return;
         db::Query exclui(tr, QStringLiteral("DELETE FROM CONSULTAS_PLANO WHERE PLA_CON__ = :PLA_CON__;"));

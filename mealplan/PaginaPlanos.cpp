@@ -222,7 +222,7 @@ void PaginaPlanos::btnExcluirPlanoClick()
         Mensagens::informacao(QStringLiteral("Impossível excluir um Plano Padrão do Sistema."), this);
         return;
     }
-    if (!Mensagens::confirmacao(QStringLiteral("Tem Certeza que Deseja Excluir esse Plano?"), this))
+    if (!Mensagens::confirmacaoExclusao(QStringLiteral("Tem Certeza que Deseja Excluir esse Plano?"), this))
         return;
     db::Query q(*tr_, QStringLiteral("DELETE FROM DIETAS WHERE DIE_COD__ = ") + QString::number(codigo_));
     q.exec();

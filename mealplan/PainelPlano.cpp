@@ -300,7 +300,7 @@ void PainelPlano::grdGradeDblClick(const QModelIndex &indice)
     const Linha *l = modelo()->linha(indice);
     if (!editavel() || !l)
         return;
-    if (!Mensagens::confirmacao(QStringLiteral("Tem certeza que deseja excluir o item selecionado ?"), this))
+    if (!Mensagens::confirmacaoExclusao(QStringLiteral("Tem certeza que deseja excluir o item selecionado ?"), this))
         return;
     db::Query exclui(tr_, sql(dono_).exclui + QString::number(l->codigo));
     exclui.exec();

@@ -421,7 +421,7 @@ void TfrmPaciente::btnExcluirClick()
         Mensagens::informacao(QStringLiteral("Impossível excluir um Paciente com alguma consulta Cadastrada."), this);
         return;
     }
-    if (!Mensagens::confirmacao(QStringLiteral("Tem Certeza que Deseja Excluir esse Paciente Atual?"), this))
+    if (!Mensagens::confirmacaoExclusao(QStringLiteral("Tem Certeza que Deseja Excluir esse Paciente Atual?"), this))
         return;
     paciente::excluir(transacao_, codigo.toInt());
     LimparPaciente();

@@ -169,7 +169,7 @@ void TfrmPaciente::btnExcluirConsultaClick()
         Mensagens::informacao(QStringLiteral("Não Existe uma Consulta para o Paciente Selecionado."), this);
         return;
     }
-    if (!Mensagens::confirmacao(QStringLiteral("Tem Certeza que Deseja Excluir a Consulta Selecionada?"), this))
+    if (!Mensagens::confirmacaoExclusao(QStringLiteral("Tem Certeza que Deseja Excluir a Consulta Selecionada?"), this))
         return;
     consulta::excluir(transacao_, codigoConsultaAtual_);
     transacao_.commit();
