@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 
@@ -35,6 +36,9 @@ BalaoDica::BalaoDica(QWidget *janela) : QFrame(janela)
     fechar_->setAutoRaise(true);
     fechar_->setToolTip(QStringLiteral("Fechar"));
     connect(fechar_, &QToolButton::clicked, this, &QWidget::hide);
+    // Escape closes the balloon first, before the window would take it; a
+    // hidden balloon's shortcut does not fire.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::hide);
     grade->addWidget(icone_, 0, 0);
     grade->addWidget(titulo_, 0, 1);
     grade->addWidget(fechar_, 0, 2, Qt::AlignRight | Qt::AlignTop);

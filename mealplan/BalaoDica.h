@@ -1,7 +1,8 @@
 #pragma once
 
 // A balloon hint with a title, an information icon, a body and a close
-// button, drawn inside a window with its stem on a given point.
+// button, drawn inside a window with its stem on a given point. Escape
+// closes it too.
 
 #include <QFrame>
 

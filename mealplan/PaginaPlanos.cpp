@@ -145,6 +145,7 @@ void PaginaPlanos::MudaEstadoCamposPlanos(bool somenteLeitura)
     btnConfirmaPlano_->setVisible(!somenteLeitura);
     btnCancelaPlano_->setVisible(!somenteLeitura);
     editando_ = !somenteLeitura;
+    painel_->fecharBalao();
 }
 
 int PaginaPlanos::proximoCodigo()

@@ -268,6 +268,18 @@ void PainelPlano::imgBrancoContextPopup(int grupo, const QPoint &posicaoTela)
     balao_->mostrar(g->titulo, g->dica, janela->mapFromGlobal(posicaoTela) - QPoint(0, 20));
 }
 
+void PainelPlano::fecharBalao()
+{
+    if (balao_)
+        balao_->hide();
+}
+
+void PainelPlano::hideEvent(QHideEvent *e)
+{
+    fecharBalao();
+    QWidget::hideEvent(e);
+}
+
 void PainelPlano::InsereGrupo(int grupo, const QString &refeicao)
 {
     const Sql &s = sql(dono_);

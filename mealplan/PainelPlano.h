@@ -70,6 +70,9 @@ public:
     GradePlano *grade() const { return grdGrade_; }
     ModeloPlano *modelo() const { return grdGrade_->modelo(); }
     BalaoDica *balao() const { return balao_; }
+    // The balloon stands over the whole window: it goes when the panel's
+    // page is left and when the owner's state changes.
+    void fecharBalao();
     // The chart's bars (label, value) and their marks, in order.
     QList<QPair<QString, double>> barras() const;
     QStringList marcas() const;
@@ -79,6 +82,9 @@ public Q_SLOTS:
     void imgBrancoClick(int grupo);
     void imgBrancoContextPopup(int grupo, const QPoint &posicaoTela);
     void grdGradeDblClick(const QModelIndex &indice);
+
+protected:
+    void hideEvent(QHideEvent *e) override;
 
 private:
     QWidget *criarPiramide();

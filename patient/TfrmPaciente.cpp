@@ -123,6 +123,7 @@ void TfrmPaciente::LigaEventos()
 void TfrmPaciente::MudaEstadoCamposPacientes(bool somenteLeitura)
 {
     editandoPaciente_ = !somenteLeitura;
+    FechaBalaoPlano();
     const QList<QWidget *> campos{ui->txtNome,     ui->txtNascimento, ui->cboCor,    ui->cboSexo,   ui->txtObs,    ui->txtPesoP,
                                   ui->txtEndereco, ui->txtCidade,     ui->cboUF,     ui->txtBairro, ui->txtCEP,    ui->txtFone1,
                                   ui->txtFone2,    ui->txtCelular,    ui->txtEmail,  ui->txtConvenio, ui->txtValor, ui->txtAndamento};

@@ -123,6 +123,7 @@ private:
     // in (TfrmPacienteChamadas.cpp).
     void AbrirPlano();
     void FocaGradePlano();
+    void FechaBalaoPlano();
     void AbrirConfirmaConsulta(const QString &codConsulta, const QString &codPaciente);
     void MostrarHistorico();
     void btnImprimePlanoClick();

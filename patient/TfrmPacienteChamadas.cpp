@@ -25,6 +25,9 @@ void TfrmPaciente::AbrirPlano()
 // Puts the focus in the plan grid (alter, confirm and cancel on the plan page).
 void TfrmPaciente::FocaGradePlano() { ui->painelPlano->grade()->setFocus(); }
 
+// The pyramid's balloon, at every change of the window's state.
+void TfrmPaciente::FechaBalaoPlano() { ui->painelPlano->fecharBalao(); }
+
 // The closing chooser, after a consultation is confirmed. The payment
 // proposes the fee and health plan as this window shows them.
 void TfrmPaciente::AbrirConfirmaConsulta(const QString &codConsulta, const QString &codPaciente)

@@ -64,6 +64,7 @@ void TfrmPaciente::LimpaConsulta()
 void TfrmPaciente::MudaEstadoCamposConsulta(bool somenteLeitura)
 {
     editandoConsulta_ = !somenteLeitura;
+    FechaBalaoPlano();
     ui->painelFicha->somenteLeitura(somenteLeitura);
     Cores::definirSomenteLeitura(ui->cboCardapio, somenteLeitura);
     Cores::definirSomenteLeitura(ui->txtAndamento, somenteLeitura);

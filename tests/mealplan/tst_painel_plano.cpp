@@ -5,8 +5,11 @@
 
 #include "mealplan/BalaoDica.h"
 
+#include <QDialog>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 using namespace plano;
 using namespace planoteste;
@@ -27,6 +30,7 @@ private Q_SLOTS:
     void removalAsksAndNoKeepsTheLine();
     void doubleClickOnEmptyListDoesNothing();
     void rightClickShowsTheGroupBalloon();
+    void balloonGoesWithItsPageAndOnEscape();
 
 private:
     std::unique_ptr<vmtest::BancoTeste> base_;
@@ -257,6 +261,39 @@ void TstPainelPlano::rightClickShowsTheGroupBalloon()
     QCOMPARE(linhas(), 0);
     balao->findChild<QAbstractButton *>("btnFecharBalao")->click();
     QVERIFY(!balao->isVisible());
+}
+
+void TstPainelPlano::balloonGoesWithItsPageAndOnEscape()
+{
+    // The panel on one page of a dialog, as the two windows hold it.
+    QDialog janela;
+    auto *paginas = new QTabWidget(&janela);
+    auto *painel = new PainelPlano(Dono::Consulta, *tr_);
+    paginas->addTab(painel, "Plano");
+    paginas->addTab(new QWidget, "Gráfico");
+    (new QVBoxLayout(&janela))->addWidget(paginas);
+    janela.resize(960, 620);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    auto balao = [&] {
+        painel->imgBrancoContextPopup(19, painel->mapToGlobal(QPoint(150, 200)));
+        return painel->balao();
+    };
+
+    QVERIFY(balao()->isVisible());
+    paginas->setCurrentIndex(1);
+    QVERIFY(!painel->balao()->isVisible());
+    paginas->setCurrentIndex(0);
+    QVERIFY(!painel->balao()->isVisible());  // it does not come back with the page
+
+    QVERIFY(balao()->isVisible());
+    QTest::keyClick(&janela, Qt::Key_Escape);
+    QVERIFY(!painel->balao()->isVisible());
+    QVERIFY(janela.isVisible());
+    // With no balloon, Escape is the window's again.
+    QTest::keyClick(&janela, Qt::Key_Escape);
+    QVERIFY(!janela.isVisible());
 }
 
 QTEST_MAIN(TstPainelPlano)

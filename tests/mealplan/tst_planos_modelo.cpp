@@ -33,6 +33,7 @@ private Q_SLOTS:
     void deletingUserTemplateAsksFirst();
     void searchListsFiltersAndReturnsChoice();
     void searchCancelEmptiesThePage();
+    void balloonGoesWhenEditingStartsOrEnds();
     void failedNewTemplateLeavesTheShownOneInBrowse();
 
 private:
@@ -336,6 +337,18 @@ void TstPlanosModelo::failedNewTemplateLeavesTheShownOneInBrowse()
     QVERIFY(campo("txtNome")->isReadOnly());
     QCOMPARE(pagina_->codigoSelecionado(), 9001);
     QCOMPARE(contarFora("SELECT COUNT(*) FROM DIETAS"), planos);
+}
+
+void TstPlanosModelo::balloonGoesWhenEditingStartsOrEnds()
+{
+    pagina_->SelecionarPlano(9003);
+    PainelPlano *painel = pagina_->painel();
+    for (const char *comando : {"btnAlterarPlano", "btnCancelaPlano", "btnNovoPlano"}) {
+        painel->imgBrancoContextPopup(19, painel->mapToGlobal(QPoint(150, 200)));
+        QVERIFY(painel->balao()->isVisible());
+        botao(comando)->click();
+        QVERIFY2(!painel->balao()->isVisible(), comando);
+    }
 }
 
 QTEST_MAIN(TstPlanosModelo)

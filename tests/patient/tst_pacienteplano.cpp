@@ -20,6 +20,7 @@ private Q_SLOTS:
     void planFollowsTheConsultationEditing();
     void templateMenuReplacesPlanAndSetsCardapio();
     void patientWithoutConsultationShowsEmptyPlan();
+    void balloonGoesWhenTheWindowChangesState();
 };
 
 namespace {
@@ -33,6 +34,18 @@ void clicarGrupo(QWidget &janela, const char *imagem)
 }
 
 plano::PainelPlano &painel(QWidget &janela) { return *controle<plano::PainelPlano>(janela, "painelPlano"); }
+
+bool balaoVisivel(QWidget &janela)
+{
+    plano::BalaoDica *balao = painel(janela).balao();
+    return balao && balao->isVisible();
+}
+
+void mostrarBalao(QWidget &janela)
+{
+    painel(janela).imgBrancoContextPopup(25, painel(janela).mapToGlobal(QPoint(150, 200)));
+    QVERIFY(balaoVisivel(janela));
+}
 
 QAction *itemDoMenu(QWidget &janela, const QString &texto)
 {
@@ -122,6 +135,28 @@ void TstPacientePlano::patientWithoutConsultationShowsEmptyPlan()
     QVERIFY(painel(janela).modelo()->vazio());
     QCOMPARE(controle<QLabel>(janela, "lblTotCar")->text(), QStringLiteral("0,00 gr"));
     QVERIFY(painel(janela).barras().isEmpty());
+}
+
+void TstPacientePlano::balloonGoesWhenTheWindowChangesState()
+{
+    Ambiente a;
+    Respostas respostas;
+    inserirPaciente(a.banco(), 1, "ANA", QDate(1980, 3, 4));
+    inserirConsulta(a.banco(), 10, 1, QDate(2024, 4, 1));
+    TfrmPaciente janela(a.banco());
+    janela.SelecionarPaciente(1);
+    mostrar(janela);
+    auto *paginas = controle<QTabWidget>(janela, "pgcPaginas");
+    paginas->setCurrentWidget(controle<QWidget>(janela, "tabPlano"));
+
+    for (const char *botao : {"btnAlterarConsulta", "btnConfirmaConsulta", "btnEditar", "btnCancelar"}) {
+        mostrarBalao(janela);
+        clicar(janela, botao);
+        QVERIFY2(!balaoVisivel(janela), botao);
+    }
+    mostrarBalao(janela);
+    paginas->setCurrentWidget(controle<QWidget>(janela, "tabGrafico"));
+    QVERIFY(!balaoVisivel(janela));
 }
 
 QTEST_MAIN(TstPacientePlano)
