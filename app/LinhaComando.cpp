@@ -2,6 +2,7 @@
 
 #include "Aplicacao.h"
 #include "common/Registro.h"
+#include "reports/ExportaPdf.h"
 #include "settings/ComandosBackup.h"
 
 #include <QCommandLineParser>
@@ -40,7 +41,7 @@ int comSaidas(int (*comando)(const QString &, QTextStream &, QTextStream &), con
 }
 
 // What a command needs around it: a plain application object, or a full one
-// for commands that draw (fonts, printing).
+// for commands that draw (fonts, printing), which needs no screen either.
 enum class Aplicativo { Simples, Grafico };
 
 struct Comando {
@@ -49,6 +50,9 @@ struct Comando {
     QString descricao;
     Aplicativo aplicativo;
     std::function<int(const QStringList &)> executar;  // returns the exit code
+    // The names stand for at least as many arguments; the command itself
+    // checks how many its first ones call for.
+    bool variavel = false;
 };
 
 // The commands the program runs without opening its window. To add one, add
@@ -70,6 +74,11 @@ const std::vector<Comando> &comandos()
          QStringLiteral("Restaura a cópia de segurança ARQUIVO sobre o DADOS.FDB da pasta do programa, que fica "
                         "guardado como DADOS.FDB.anterior."),
          Aplicativo::Simples, [](const QStringList &a) { return comSaidas(executarRestauracao, a.at(0)); }},
+        {QStringLiteral("pdf"), {QStringLiteral("RELATÓRIO"), QStringLiteral("VALORES..."), QStringLiteral("ARQUIVO")},
+         QStringLiteral("Grava o relatório no ARQUIVO em PDF, o mesmo do \"Salvar PDF\" da visualização: plano "
+                        "CON_COD__, cardapio GRUPO, consultas DD/MM/AAAA DD/MM/AAAA, financeiro DD/MM/AAAA "
+                        "DD/MM/AAAA FORMA."),
+         Aplicativo::Grafico, relatorio::comandoPdf, true},
     };
     return lista;
 }
@@ -108,8 +117,11 @@ int rodar(const Comando &comando, const QStringList &argumentos, int &argc, char
 {
     Aplicacao::prepararTravasDoFirebird();
     std::unique_ptr<QCoreApplication> app;
-    if (comando.aplicativo == Aplicativo::Grafico)
+    if (comando.aplicativo == Aplicativo::Grafico) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<Aplicacao>(argc, argv);
+    }
     else {
         app = std::make_unique<QCoreApplication>(argc, argv);
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -156,7 +168,8 @@ std::optional<int> executar(int &argc, char **argv)
 
     const QStringList posicionais = leitor.positionalArguments();
     const qsizetype esperados = escolhido ? escolhido->argumentos.size() : 0;
-    if (posicionais.size() != esperados) {
+    const bool variavel = escolhido && escolhido->variavel;
+    if (variavel ? posicionais.size() < esperados : posicionais.size() != esperados) {
         if (!escolhido)
             return recusar(programa, QStringLiteral("Argumento inesperado: %1").arg(posicionais.first()));
         return recusar(programa, QStringLiteral("--%1 espera %2 e recebeu %3 argumento(s).")

@@ -20,6 +20,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QtTest>
 
 class TstImpressao : public QObject {
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void commandLineWritesOrSaysWhy_data();
     void commandLineWritesOrSaysWhy();
     void commandLineExitCodes();
+    void programWritesThePdfWithoutAScreen();
 
 private:
     std::unique_ptr<vmtest::BancoTeste> base_;
@@ -223,6 +225,55 @@ void TstImpressao::commandLineExitCodes()
     QCOMPARE(relatorio::comandoPdf({"extrato", arquivo}), 2);
     Registro::gravarCaminhoBD(pasta_.filePath("NAO_EXISTE.FDB"));
     QCOMPARE(relatorio::comandoPdf({"plano", "10", arquivo}), 1);
+}
+
+// As a script runs it: the program itself, with a registry of its own and
+// no screen at all.
+void TstImpressao::programWritesThePdfWithoutAScreen()
+{
+    QTemporaryDir casa;
+    QDir().mkpath(casa.filePath("config/Varimeta"));
+    QFile conf(casa.filePath("config/Varimeta/Varimeta20.conf"));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write(QStringLiteral("[General]\nCaminhoBD=%1\n").arg(base_->caminho()).toUtf8());
+    conf.close();
+    banco_.reset();
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("XDG_CONFIG_HOME", casa.filePath("config"));
+    ambiente.insert("XDG_CACHE_HOME", casa.filePath("cache"));
+    QDir().mkpath(casa.filePath("run"));
+    QFile::setPermissions(casa.filePath("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ambiente.insert("XDG_RUNTIME_DIR", casa.filePath("run"));  // as a user's session has it
+    ambiente.remove("QT_QPA_PLATFORM");
+    ambiente.remove("DISPLAY");
+    ambiente.remove("WAYLAND_DISPLAY");
+    struct Saida {
+        int codigo;
+        QString saida, erros;
+    };
+    auto varimeta = [&](const QStringList &argumentos) {
+        QProcess p;
+        p.setProcessEnvironment(ambiente);
+        p.start(qEnvironmentVariable("VM_VARIMETA"), QStringList{"--pdf"} + argumentos);
+        p.waitForFinished(120000);
+        return Saida{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                     QString::fromLocal8Bit(p.readAllStandardOutput()), QString::fromLocal8Bit(p.readAllStandardError())};
+    };
+
+    const QString arquivo = pasta_.filePath("financeiro.pdf");
+    const Saida certo = varimeta({"financeiro", "01/03/2024", "31/03/2024", "TODOS", arquivo});
+    QCOMPARE(certo.codigo, 0);
+    QCOMPARE(certo.saida + certo.erros, QString());
+    QCOMPARE(vmtest::lerPdf(arquivo).linhasCom("TOTAL GERAL 1.200,00").size(), 1);
+
+    const Saida vazio = varimeta({"plano", "11", pasta_.filePath("vazio.pdf")});
+    QCOMPARE(vazio.codigo, 1);
+    QCOMPARE(vazio.erros.trimmed(), QStringLiteral("Não existe nenhum item no Plano Alimentar atual."));
+    QVERIFY(!QFile::exists(pasta_.filePath("vazio.pdf")));
+
+    const Saida curto = varimeta({"plano", arquivo});
+    QCOMPARE(curto.codigo, 2);
+    QVERIFY(curto.erros.contains(QStringLiteral("--pdf RELATÓRIO VALORES... ARQUIVO")));
 }
 
 QTEST_MAIN(TstImpressao)
