@@ -4,6 +4,7 @@
 #include "LinhaComando.h"
 #include "TfrmMenu.h"
 #include "common/Mensagens.h"
+#include "reports/ImpressoesDoPaciente.h"
 
 #include <QScreen>
 #include <optional>
@@ -45,6 +46,7 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    relatorio::ligarImpressoesDoPaciente();
     TfrmMenu menu;
     EncerramentoPorSinal encerramento(menu.banco(), [&instancia] { instancia.liberar(); });
     QObject::connect(&instancia, &InstanciaUnica::chamada, &menu, [&menu] { atenderSegundaCopia(menu); });

@@ -2,14 +2,17 @@
 // of the current consultation, the closing chooser, the history and the
 // printed reports. Each routine is called at its fixed point of the window.
 
+#include "ImpressoesPaciente.h"
 #include "TfrmPacienteControles.h"
 
+#include "assessment/Graficos.h"
 #include "common/Mensagens.h"
 #include "common/Modal.h"
 #include "common/Sessao.h"
 #include "mealplan/PainelPlano.h"
 #include "schedule/TfrmConfirmaConsulta.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 // Reopens the plan list of the current consultation after every selection
@@ -41,7 +44,30 @@ void TfrmPaciente::AbrirConfirmaConsulta(const QString &codConsulta, const QStri
 // patient has at least one consultation.
 void TfrmPaciente::MostrarHistorico() { Mensagens::proximaVersao(this); }
 
-// "Imprimir Plano", "Imprimir Cardápio" and "Imprimir o Gráfico Selecionado".
-void TfrmPaciente::btnImprimePlanoClick() { Mensagens::proximaVersao(this); }
-void TfrmPaciente::btnImprimeCardapioClick() { Mensagens::proximaVersao(this); }
-void TfrmPaciente::btnImprimirClick() { Mensagens::proximaVersao(this); }
+// "Imprimir Plano", "Imprimir Cardápio" and "Imprimir o Gráfico Selecionado":
+// the printing lives with the reports.
+void TfrmPaciente::btnImprimePlanoClick()
+{
+    if (const auto &imprimir = ImpressoesPaciente::comandos().plano)
+        imprimir(this, transacao_, codigoConsultaAtual_);
+    else
+        Mensagens::proximaVersao(this);
+}
+
+void TfrmPaciente::btnImprimeCardapioClick()
+{
+    if (const auto &imprimir = ImpressoesPaciente::comandos().cardapio)
+        imprimir(this, transacao_, ui->cboCardapio->currentText());
+    else
+        Mensagens::proximaVersao(this);
+}
+
+// Only one of the two large charts is shown, by the patient's age.
+void TfrmPaciente::btnImprimirClick()
+{
+    QWidget *grafico = ui->graficoG->isHidden() ? static_cast<QWidget *>(ui->graficoAdultoG) : ui->graficoG;
+    if (const auto &imprimir = ImpressoesPaciente::comandos().grafico)
+        imprimir(this, *grafico, ui->txtNome->text());
+    else
+        Mensagens::proximaVersao(this);
+}

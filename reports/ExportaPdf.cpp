@@ -39,6 +39,11 @@ Impresso impressoPedido(db::Transaction &tr, const QStringList &a)
         const int codigo = a[1].toInt(&ok);
         if (!ok)
             throw Uso{QStringLiteral("Código de consulta inválido: %1.").arg(a[1])};
+        if (db::Query::scalar(tr, QStringLiteral("SELECT COUNT(*) FROM CONSULTAS WHERE CON_COD__ = :C"),
+                              {{QStringLiteral("C"), codigo}})
+                .asInt()
+            == 0)
+            return Impresso{std::nullopt, QStringLiteral("A consulta %1 não existe.").arg(codigo), {}};
         return impressoPlano(tr, codigo);
     }
     if (tipo == QLatin1String("cardapio")) {

@@ -27,12 +27,11 @@ Impresso impressoPlano(db::Transaction &tr, int codigoConsulta)
     db::Query consulta(tr, QStringLiteral("SELECT CON_PAC__, CON_DAT__ FROM CONSULTAS WHERE CON_COD__ = :CON_COD__"));
     consulta.bind(QStringLiteral("CON_COD__"), codigoConsulta);
     consulta.open();
-    if (consulta.eof())
-        return aviso(QStringLiteral("A consulta %1 não existe.").arg(codigoConsulta));
     const int paciente = consulta.value(QStringLiteral("CON_PAC__")).asInt();
     const QDate data = consulta.value(QStringLiteral("CON_DAT__")).asDate();
     consulta.close();
 
+    // No consultation has no plan either.
     const Dados dados = dadosPlano(tr, paciente, codigoConsulta);
     if (dados.fontes.value(QStringLiteral("qryPlano")).vazia())
         return aviso(QStringLiteral("Não existe nenhum item no Plano Alimentar atual."));

@@ -8,9 +8,12 @@
 #include "assessment/Graficos.h"
 #include "common/Modal.h"
 #include "common/Registro.h"
+#include "common/Sessao.h"
+#include "patient/TfrmPaciente.h"
 #include "db/Database.h"
 #include "reports/ExportaPdf.h"
 #include "reports/ImpressaoGrafico.h"
+#include "reports/ImpressoesDoPaciente.h"
 #include "reports/Impressora.h"
 #include "reports/Impressos.h"
 #include "reports/Visualizacao.h"
@@ -21,6 +24,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QtTest>
 
 class TstImpressao : public QObject {
@@ -39,6 +44,7 @@ private Q_SLOTS:
     void commandLineWritesOrSaysWhy();
     void commandLineExitCodes();
     void programWritesThePdfWithoutAScreen();
+    void patientWindowPrintsPlanCardapioAndChart();
 
 private:
     std::unique_ptr<vmtest::BancoTeste> base_;
@@ -274,6 +280,49 @@ void TstImpressao::programWritesThePdfWithoutAScreen()
     const Saida curto = varimeta({"plano", arquivo});
     QCOMPARE(curto.codigo, 2);
     QVERIFY(curto.erros.contains(QStringLiteral("--pdf RELATÓRIO VALORES... ARQUIVO")));
+}
+
+void TstImpressao::patientWindowPrintsPlanCardapioAndChart()
+{
+    sql("INSERT INTO PACIENTES (PAC_COD__, PAC_INC__, PAC_NAS__, PAC_SEX__, PAC_COR__, PAC_NOM__) "
+        "VALUES (2, '01/02/2024', '05/06/2016', 'M', 'BRANCO', 'PEDRO')");
+    sql("INSERT INTO CONSULTAS (CON_COD__, CON_PAC__, CON_DAT__, CON_IDA__, CON_CAR__) VALUES (20, 2, '04/03/2024', 7, 'DIABETES')");
+    sql("INSERT INTO CONSULTAS_PLANO (PLA_CON__, PLA_REF__, PLA_ITE__, PLA_QTD__) VALUES (20, '04 - LANCHE', 22, 3)");
+    Sessao::definirDataAtual(QDateTime(QDate(2024, 5, 10), QTime(9, 30)));
+    relatorio::ligarImpressoesDoPaciente();
+    TfrmPaciente janela(*banco_);
+    janela.SelecionarPaciente(2);
+    janela.show();
+    auto clicar = [&](const char *nome) { janela.findChild<QPushButton *>(QString::fromLatin1(nome))->click(); };
+
+    int aberturas = 0;
+    salvarEm(pasta_.filePath("plano.pdf"), &aberturas);
+    clicar("btnImprimePlano");
+    QCOMPARE(vmtest::lerPdf(pasta_.filePath("plano.pdf")).linhasCom("Total do Plano de 105 calorias").size(), 1);
+    salvarEm(pasta_.filePath("cardapio.pdf"), &aberturas);
+    clicar("btnImprimeCardapio");
+    QCOMPARE(vmtest::lerPdf(pasta_.filePath("cardapio.pdf")).linhasCom("GRUPO DE ALIMENTOS - DIABETES").size(), 1);
+    QCOMPARE(aberturas, 2);
+
+    // On the chart page, the child's chart is the one shown: it goes to the printer.
+    QWidget *grande = janela.findChild<QWidget *>("graficoG");
+    for (QTabWidget *abas : janela.findChildren<QTabWidget *>())
+        for (int i = 0; i < abas->count(); ++i)
+            if (abas->widget(i)->isAncestorOf(grande))
+                abas->setCurrentIndex(i);
+    QVERIFY(grande->isVisible());
+    QPrinter &p = relatorio::impressora();
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(pasta_.filePath("grafico.pdf"));
+    clicar("btnImprimir");
+    QCOMPARE(vmtest::imagensPdf(pasta_.filePath("grafico.pdf")).value(0), grande->size() * 3);
+
+    vmtest::Respostas respostas;
+    vmtest::executar(*banco_, "DELETE FROM CONSULTAS_PLANO");
+    janela.SelecionarPaciente(2);
+    clicar("btnImprimePlano");
+    QCOMPARE(respostas.textos(), QStringList{QStringLiteral("Não existe nenhum item no Plano Alimentar atual.")});
+    QCOMPARE(aberturas, 2);
 }
 
 QTEST_MAIN(TstImpressao)

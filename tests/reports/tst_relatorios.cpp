@@ -244,7 +244,9 @@ void TstRelatorios::planOfNothingOrOfNoConsultationIsRefused()
     consulta(10, 1);
     QCOMPARE(ler([](db::Transaction &tr) { return impressoPlano(tr, 10); }).aviso,
              QStringLiteral("Não existe nenhum item no Plano Alimentar atual."));
-    QCOMPARE(ler([](db::Transaction &tr) { return impressoPlano(tr, 99); }).aviso, QStringLiteral("A consulta 99 não existe."));
+    // The patient window of a patient without consultations asks for consultation 0.
+    QCOMPARE(ler([](db::Transaction &tr) { return impressoPlano(tr, 0); }).aviso,
+             QStringLiteral("Não existe nenhum item no Plano Alimentar atual."));
 }
 
 void TstRelatorios::cardapioBoxesStandAtTheirPlaces()
