@@ -15,6 +15,8 @@
 #include "common/Sessao.h"
 #include "db/Atualizacao.h"
 #include "db/ConfigRelatorios.h"
+#include "patient/TfrmPaciente.h"
+#include "reports/TfrmHistorico.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -80,6 +82,7 @@ QString TfrmMenu::CaminhoAlternativo(const QString &pasta)
 
 TfrmMenu::TfrmMenu(QWidget *pai) : QMainWindow(pai)
 {
+    TfrmPaciente::DefinirHistorico(&MostrarHistorico);
     montarJanela();
 }
 

@@ -231,6 +231,14 @@ QString PainelFicha::imcIdade() const
     return leitura && leitura->imc ? Avaliacao::Oms::resumo(*leitura->imc) : QString();
 }
 
+QList<Ficha::LinhaHistorico> PainelFicha::linhasHistorico() const
+{
+    QList<Ficha::LinhaHistorico> linhas;
+    for (const LinhaTela &l : linhas_)
+        linhas.append({l.def->historico ? QString::fromUtf8(l.def->historico) : l.legenda->text(), l.def});
+    return linhas;
+}
+
 void PainelFicha::limpar()
 {
     for (int coluna = 1; coluna <= 4; ++coluna) {

@@ -55,6 +55,9 @@ public:
     // Column 1's entry cells read-only (browse) or editable.
     void somenteLeitura(bool sim);
 
+    // The history's rows, the extra ones labelled as the sheet shows them.
+    QList<Ficha::LinhaHistorico> linhasHistorico() const;
+
     QLineEdit *celula(Ficha::Campo campo, int coluna = 1) const;
     QString data(int coluna) const;  // "dd/mm/yyyy" of column 1..4, empty when none
 

@@ -16,7 +16,9 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <QList>
 
+#include <functional>
 #include <memory>
 
 class GraficosPaciente;
@@ -25,6 +27,7 @@ class QKeyEvent;
 class QWidget;
 class QDate;
 
+namespace Ficha { struct LinhaHistorico; }
 namespace paciente { struct Registro; }
 
 class TfrmPaciente : public QDialog {
@@ -48,6 +51,13 @@ public:
     // Fills the sheet: `data` empty, or "mm/dd/yyyy" to make column 1 the
     // newest consultation on or before that date (the history uses it).
     void SelecionarConsulta(const QString &data);
+
+    // The history's rows, the extra ones labelled as this window shows them.
+    QList<Ficha::LinhaHistorico> LinhasHistorico() const;
+    // Who opens the history window, which lives in a folder above this one;
+    // the program sets it once at start.
+    using AbridorHistorico = std::function<void(TfrmPaciente &janela)>;
+    static void DefinirHistorico(AbridorHistorico abrir);
 
     int CodigoConsultaAtual() const { return codigoConsultaAtual_; }
     int CodigoPaciente() const { return codigoPaciente_; }  // 0 when none is loaded

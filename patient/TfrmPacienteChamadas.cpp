@@ -4,6 +4,7 @@
 
 #include "ImpressoesPaciente.h"
 #include "TfrmPacienteControles.h"
+#include "PainelFicha.h"
 
 #include "assessment/Graficos.h"
 #include "common/Mensagens.h"
@@ -40,9 +41,27 @@ void TfrmPaciente::AbrirConfirmaConsulta(const QString &codConsulta, const QStri
     Modal::executar(janela);
 }
 
+namespace {
+TfrmPaciente::AbridorHistorico &abridorHistorico()
+{
+    static TfrmPaciente::AbridorHistorico abridor;
+    return abridor;
+}
+}  // namespace
+
+void TfrmPaciente::DefinirHistorico(AbridorHistorico abrir) { abridorHistorico() = std::move(abrir); }
+
+QList<Ficha::LinhaHistorico> TfrmPaciente::LinhasHistorico() const { return ui->painelFicha->linhasHistorico(); }
+
 // The history of all consultations ("Mostrar Histórico do Paciente"); the
 // patient has at least one consultation.
-void TfrmPaciente::MostrarHistorico() { Mensagens::proximaVersao(this); }
+void TfrmPaciente::MostrarHistorico()
+{
+    if (abridorHistorico())
+        abridorHistorico()(*this);
+    else
+        Mensagens::proximaVersao(this);
+}
 
 // "Imprimir Plano", "Imprimir Cardápio" and "Imprimir o Gráfico Selecionado":
 // the printing lives with the reports.
