@@ -5,11 +5,9 @@
 // Pass --servidor to go through the loopback server instead of the embedded
 // engine.
 
-#include "Fixture.h"
+#include "Conexao.h"
 #include "Medidas.h"
-#include "common/Mensagens.h"
 #include "common/Modal.h"
-#include "common/Sessao.h"
 #include "patient/Foto.h"
 #include "patient/TfrmPaciente.h"
 
@@ -73,19 +71,10 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bool servidor = app.arguments().contains("--servidor");
-    if (servidor && !vmtest::servidorDisponivel()) {
-        std::fprintf(stderr, "o servidor Firebird local não responde (scripts/firebird-server start)\n");
-        return 1;
-    }
-    Mensagens::definirResponder([](Mensagens::Tipo, const QString &texto) {
-        std::fprintf(stderr, "mensagem inesperada: %s\n", qPrintable(texto));
-        return true;
-    });
-
     vmtest::BancoTeste arquivo;
     db::Database banco;
-    banco.connect(servidor ? arquivo.caminhoServidor() : arquivo.caminho());
-    Sessao::definirDataAtual(QDateTime::currentDateTime());
+    if (!medidas::conectar(arquivo, banco, servidor))
+        return 1;
     criarProntuario(banco);
 
     QElapsedTimer relogio;
