@@ -46,7 +46,7 @@ EncerramentoPorSinal::EncerramentoPorSinal(db::Database &banco, std::function<vo
 
 void EncerramentoPorSinal::encerrar()
 {
-    banco_.shutdownForExit();
+    banco_.disconnect();
     if (antesDeSair_)
         antesDeSair_();
     // Nothing else needs to be undone, and unwinding the windows that are

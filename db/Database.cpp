@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -46,9 +47,16 @@ DbError errorFrom(IStatus *status)
 }
 
 // Runs a client call, turning the client's exception into ours.
+//
+// errno is cleared first: when the embedded engine opens its shared lock and
+// monitor files it retries fstat for as long as errno reads EINTR, without
+// looking at fstat's result, so an EINTR left over from an earlier call
+// (the event loop's poll cut short by any signal the program handles) makes
+// it spin for ever. A detach after such a signal did exactly that.
 template <typename F>
 auto guarded(F &&f) -> decltype(f(std::declval<ThrowStatusWrapper &>()))
 {
+    errno = 0;
     ThrowStatusWrapper status(master()->getStatus());
     try {
         if constexpr (std::is_void_v<decltype(f(status))>) {
@@ -183,15 +191,6 @@ void Database::disconnect()
     } catch (const DbError &) {
         ctx_->att->release();
     }
-    ctx_->att = nullptr;
-}
-
-void Database::shutdownForExit()
-{
-    if (!ctx_->att)
-        return;
-    rollbackAll();
-    fb_shutdown(5000, 1);
     ctx_->att = nullptr;
 }
 

@@ -73,12 +73,6 @@ public:
     // Forced close: closes every open statement and rolls back every open
     // transaction of every window, then detaches.
     void disconnect();
-    // For a program about to end on a signal: rolls back every open
-    // transaction, then closes the attachment through the client's own
-    // shutdown, after which the client is not to be used again. (Once a
-    // signal has reached the process, a plain detach can hang in the
-    // embedded engine.)
-    void shutdownForExit();
     bool isConnected() const;
     QString name() const { return name_; }
 
