@@ -12,6 +12,12 @@ void AbrirJanelaPaciente(QWidget *pai, db::Database &banco, int codigo, const QS
 {
     TfrmPaciente janela(banco, pai);
     janela.SelecionarPaciente(codigo);
+    // The list was read earlier: another workstation may have deleted the
+    // patient since. The main window reads its list again afterwards.
+    if (janela.CodigoPaciente() == 0) {
+        Mensagens::informacao(QStringLiteral("O paciente não existe mais: foi excluído em outra estação."), pai);
+        return;
+    }
     janela.setWindowTitle(nome);
     Modal::executar(janela);
 }

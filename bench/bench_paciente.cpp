@@ -1,7 +1,7 @@
 // Times the patient window on a patient with a long record: opening it
-// (60 consultations, a 40-line plan, a photo, the charts), confirming a
-// consultation and a keystroke in the weight cell of the sheet with every
-// derived value and classification that follows. Prints the median of each.
+// (60 consultations, a 40-line plan, a photo, the charts), beginning to
+// alter the current consultation, confirming it and a keystroke in the
+// weight cell of the sheet with every derived value and classification that follows. Prints the median of each.
 // Pass --servidor to go through the loopback server instead of the embedded
 // engine.
 
@@ -97,6 +97,29 @@ int main(int argc, char **argv)
         QApplication::processEvents();
     }
 
+    // Beginning an edit locks the consultation and the patient and reads
+    // them again, plan included.
+    std::vector<double> alteracao;
+    {
+        TfrmPaciente janela(banco);
+        janela.SelecionarPaciente(1);
+        janela.show();
+        auto *alterar = janela.findChild<QPushButton *>("btnAlterarConsulta");
+        auto *cancelar = janela.findChild<QPushButton *>("btnCancelaConsulta");
+        for (int i = 0; i < kMedicoes; ++i) {
+            QApplication::processEvents();
+            relogio.start();
+            alterar->click();
+            QApplication::processEvents();
+            alteracao.push_back(relogio.nsecsElapsed() / 1e6);
+            if (!janela.EditandoConsulta()) {
+                std::fprintf(stderr, "a alteração da consulta não começou\n");
+                return 1;
+            }
+            cancelar->click();
+        }
+    }
+
     std::vector<double> confirmacao;
     {
         // The closing chooser that follows each confirmation is dismissed at once.
@@ -143,6 +166,9 @@ int main(int argc, char **argv)
     std::printf("abrir a janela do paciente (%d consultas, plano de %d linhas): mediana %.1f ms "
                 "(alvo < 150 ms; primeira abertura %.1f ms), %d medições\n",
                 kConsultas, kLinhasPlano, medidas::mediana(abertura), primeira, kMedicoes);
+    std::printf("alterar a consulta atual (travar e reler, plano de %d linhas): mediana %.1f ms (alvo < 30 ms), "
+                "%d medições\n",
+                kLinhasPlano, medidas::mediana(alteracao), kMedicoes);
     std::printf("confirmar a consulta: mediana %.1f ms (alvo < 100 ms), %d medições\n",
                 medidas::mediana(confirmacao), kMedicoes);
     std::printf("uma tecla no peso, com os valores derivados e as classificações: mediana %.3f ms (alvo < 2 ms), "

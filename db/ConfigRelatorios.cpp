@@ -139,6 +139,11 @@ void gravar(db::Transaction &tr, const LinhaConfig &l, unsigned partes)
     q.exec();
 }
 
+db::Trava travar(db::Transaction &tr)
+{
+    return db::travar(tr, QStringLiteral("SELECT CE_COD__ FROM CONFIG_RELATORIOS WITH LOCK"));
+}
+
 QByteArray logoBranco()
 {
     QByteArray b(58, '\0');

@@ -4,6 +4,8 @@
 // every subsystem goes through, and the blank logo that stands in for an
 // empty one.
 
+#include "Trava.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -47,6 +49,10 @@ LinhaConfig ler(db::Transaction &tr, unsigned partes = Todas);
 // Updates the columns of `partes` of the row by the key it was read with,
 // or inserts the whole row when there was none. Does not commit.
 void gravar(db::Transaction &tr, const LinhaConfig &linha, unsigned partes = Todas);
+
+// Locks the row for a settings section's edit, until `tr` ends. With no
+// row there is nothing to lock: the section's confirmation inserts it.
+db::Trava travar(db::Transaction &tr);
 
 // A one-pixel white 24-bit Windows bitmap at 11811 pixels per metre.
 QByteArray logoBranco();

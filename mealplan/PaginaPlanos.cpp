@@ -10,6 +10,7 @@
 #include "common/Modal.h"
 #include "common/Protegido.h"
 #include "db/Database.h"
+#include "db/Trava.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -19,6 +20,10 @@
 #include <QVBoxLayout>
 
 namespace plano {
+
+namespace {
+const QString kPlanoExcluido = QStringLiteral("O plano não existe mais: foi excluído em outra estação.");
+}  // namespace
 
 PaginaPlanos::PaginaPlanos(db::Database &banco, QWidget *parent)
     : QWidget(parent), tr_(std::make_unique<db::Transaction>(banco))
@@ -179,6 +184,21 @@ void PaginaPlanos::btnAlterarPlanoClick()
                               this);
         return;
     }
+    // The template is this page's until confirmed or cancelled, and what is
+    // edited is what is stored now.
+    const db::Trava trava = db::travar(*tr_, QStringLiteral("SELECT DIE_COD__ FROM DIETAS WHERE DIE_COD__ = :DIE_COD__ WITH LOCK"),
+                                       {{QStringLiteral("DIE_COD__"), codigo_}});
+    if (trava != db::Trava::Obtida) {
+        tr_->rollback();
+        if (trava == db::Trava::EmUso) {
+            Mensagens::informacao(db::kRegistroEmUso, this);
+            return;
+        }
+        Mensagens::informacao(kPlanoExcluido, this);
+        SelecionarPlano(0);
+        return;
+    }
+    SelecionarPlano(codigo_);
     MudaEstadoCamposPlanos(false);
     txtNome_->setFocus();
 }
@@ -201,6 +221,9 @@ void PaginaPlanos::btnConfirmaPlanoClick()
     q.bind(QStringLiteral("DIE_GRU__"), cboGrupo_->currentText());
     q.bind(QStringLiteral("DIE_DES__"), txtNome_->text());
     q.exec();
+    // Renaming nothing must not pass for a save.
+    if (q.rowsAffected() == 0)
+        throw db::DbError(kPlanoExcluido);
     tr_->commit();
     MudaEstadoCamposPlanos(true);
     SelecionarPlano(codigo);

@@ -106,4 +106,10 @@ void excluir(db::Transaction &tr, int codigo)
     db::Query(tr, QStringLiteral("DELETE FROM CONSULTAS WHERE CON_COD__ = %1").arg(codigo)).exec();
 }
 
+db::Trava travar(db::Transaction &tr, int codigo)
+{
+    return db::travar(tr, QStringLiteral("SELECT CON_COD__ FROM CONSULTAS WHERE CON_COD__ = :CON_COD__ WITH LOCK"),
+                      {{QStringLiteral("CON_COD__"), codigo}});
+}
+
 }  // namespace consulta

@@ -3,6 +3,7 @@
 // A consultation's row of CONSULTAS as the sheet shows and edits it, read
 // and written without a window.
 
+#include "db/Trava.h"
 #include "ficha/Ficha.h"
 
 #include <QDate>
@@ -37,5 +38,7 @@ void gravar(db::Transaction &tr, const Registro &r);
 // consultation before it; returns its code. Nothing is committed.
 int inserir(db::Transaction &tr, int paciente, const QDate &nascimento, const QDate &data);
 void excluir(db::Transaction &tr, int codigo);
+// Locks the consultation's row for an edit, until `tr` ends.
+db::Trava travar(db::Transaction &tr, int codigo);
 
 }  // namespace consulta

@@ -63,8 +63,9 @@ void gravar(db::Transaction &tr, const Registro &r, int chave)
                                    "PAC_EST__ = :PAC_EST__, PAC_BAI__ = :PAC_BAI__, PAC_CEP__ = :PAC_CEP__,\n"
                                    "PAC_FON_1 = :PAC_FON_1, PAC_FON_2 = :PAC_FON_2, PAC_CEL__ = :PAC_CEL__,\n"
                                    "PAC_EMA__ = :PAC_EMA__, PAC_FOT__ = :PAC_FOT__, PAC_PES_P = :PAC_PES_P,\n"
-                                   "PAC_AND__ = :PAC_AND__, PAC_CON__ = :PAC_CON__, PAC_VAL__ = :PAC_VAL__\n"
-                                   "WHERE PAC_COD__ = %1")
+                                   "%1PAC_CON__ = :PAC_CON__, PAC_VAL__ = :PAC_VAL__\n"
+                                   "WHERE PAC_COD__ = %2")
+                        .arg(r.andamento ? QStringLiteral("PAC_AND__ = :PAC_AND__, ") : QString())
                         .arg(chave));
     q.bind(QStringLiteral("PAC_COD__"), r.codigo);
     q.bind(QStringLiteral("PAC_INC__"), dataOuNulo(r.inclusao));
@@ -84,7 +85,8 @@ void gravar(db::Transaction &tr, const Registro &r, int chave)
     q.bind(QStringLiteral("PAC_EMA__"), r.email);
     q.bind(QStringLiteral("PAC_FOT__"), r.foto);
     q.bind(QStringLiteral("PAC_PES_P"), r.pesoProgramado);
-    q.bind(QStringLiteral("PAC_AND__"), r.andamento);
+    if (r.andamento)
+        q.bind(QStringLiteral("PAC_AND__"), *r.andamento);
     q.bind(QStringLiteral("PAC_CON__"), r.convenio);
     q.bind(QStringLiteral("PAC_VAL__"), r.valor);
     q.exec();
@@ -107,12 +109,24 @@ void excluir(db::Transaction &tr, int codigo)
     db::Query(tr, QStringLiteral("DELETE FROM PACIENTES WHERE PAC_COD__ = %1").arg(codigo)).exec();
 }
 
+QString lerAndamento(db::Transaction &tr, int codigo)
+{
+    return db::Query::scalar(tr, QStringLiteral("SELECT PAC_AND__ FROM PACIENTES WHERE PAC_COD__ = %1").arg(codigo))
+        .asString();
+}
+
 void gravarAndamento(db::Transaction &tr, int codigo, const QString &andamento)
 {
     db::Query q(tr, QStringLiteral("UPDATE PACIENTES SET PAC_AND__ = :PAC_AND__ WHERE PAC_COD__ = :PAC_COD__;"));
     q.bind(QStringLiteral("PAC_AND__"), andamento);
     q.bind(QStringLiteral("PAC_COD__"), codigo);
     q.exec();
+}
+
+db::Trava travar(db::Transaction &tr, int codigo)
+{
+    return db::travar(tr, QStringLiteral("SELECT PAC_COD__ FROM PACIENTES WHERE PAC_COD__ = :PAC_COD__ WITH LOCK"),
+                      {{QStringLiteral("PAC_COD__"), codigo}});
 }
 
 }  // namespace paciente

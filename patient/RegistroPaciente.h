@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QString>
 
+#include "db/Trava.h"
+
 #include <optional>
 
 namespace db { class Transaction; }
@@ -22,7 +24,9 @@ struct Registro {
     double valor = 0;
     int pesoProgramado = 0;
     QByteArray foto;
-    QString andamento;           // the progress notes
+    // The progress notes; a save leaves them as stored when none, so that
+    // saving the record never writes back notes another station changed.
+    std::optional<QString> andamento;
     std::optional<int> idade;    // whole years today, by the database; none without a birth date
 };
 
@@ -37,6 +41,9 @@ void gravar(db::Transaction &tr, const Registro &r, int chave);
 int inserirNovo(db::Transaction &tr);
 void excluir(db::Transaction &tr, int codigo);
 // The progress notes alone, as a consultation's save writes them.
+QString lerAndamento(db::Transaction &tr, int codigo);
 void gravarAndamento(db::Transaction &tr, int codigo, const QString &andamento);
+// Locks the patient's row for an edit, until `tr` ends.
+db::Trava travar(db::Transaction &tr, int codigo);
 
 }  // namespace paciente

@@ -203,7 +203,8 @@ void TfrmPaciente::MostraPaciente(const paciente::Registro &p)
     DefineCombo(ui->cboCor, p.cor);
     DefineCombo(ui->cboSexo, p.sexo);
     ui->txtObs->setPlainText(p.observacoes);
-    ui->txtAndamento->setPlainText(p.andamento);
+    andamentoLido_ = p.andamento.value_or(QString());
+    ui->txtAndamento->setPlainText(andamentoLido_);
     ui->txtPesoP->setText(QString::number(p.pesoProgramado));
     ui->txtEndereco->setText(p.endereco);
     DefineCombo(ui->txtCidade, p.cidade);
@@ -243,7 +244,8 @@ paciente::Registro TfrmPaciente::PacienteDosCampos() const
     // The column is required: an emptied target weight is no target, 0.
     p.pesoProgramado = ui->txtPesoP->text().trimmed().toInt();
     p.foto = BufferFoto;
-    p.andamento = ui->txtAndamento->toPlainText();
+    if (ui->txtAndamento->toPlainText() != andamentoLido_)
+        p.andamento = ui->txtAndamento->toPlainText();
     p.convenio = ui->txtConvenio->text();
     p.valor = Formatos::lerNumero(ui->txtValor->text());
     return p;
@@ -257,6 +259,7 @@ void TfrmPaciente::LimparPaciente()
     for (QComboBox *c : {ui->cboCor, ui->cboSexo, ui->txtCidade, ui->cboUF})
         DefineCombo(c, QString());
     ui->txtObs->clear();
+    andamentoLido_.clear();
     ui->txtAndamento->clear();
     ui->txtValor->setText(Formatos::doisDecimais(0));
 }
@@ -299,6 +302,11 @@ void TfrmPaciente::InserirPaciente()
 
 void TfrmPaciente::btnEditarClick()
 {
+    if (!TravaParaEditar(0))
+        return;
+    // What is edited is what is stored now, not what was loaded before.
+    if (const std::optional<paciente::Registro> p = paciente::ler(transacao_, codigoPaciente_))
+        MostraPaciente(*p);
     MudaEstadoCamposPacientes(false);
     for (QLineEdit *c : {ui->txtCodigo, ui->txtInclusao}) {
         c->setReadOnly(true);

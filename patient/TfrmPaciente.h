@@ -15,6 +15,7 @@
 #include "db/Database.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QDialog>
 #include <QList>
 
@@ -25,7 +26,6 @@ class GraficosPaciente;
 class QComboBox;
 class QKeyEvent;
 class QWidget;
-class QDate;
 
 namespace Ficha { struct LinhaHistorico; }
 namespace paciente { struct Registro; }
@@ -103,6 +103,10 @@ private:
     void FocaCodigo();
     static void DefineCombo(QComboBox *combo, const QString &texto);
 
+    // Edits own their rows (TfrmPacienteEdicao.cpp).
+    bool TravaParaEditar(int consulta);
+    void ReleAndamento();
+
     // The consultation commands (TfrmPacienteConsulta.cpp).
     void LimpaConsulta();
     void InserirConsulta(const QDate &data);
@@ -145,6 +149,8 @@ private:
     int codigoPaciente_ = 0;
     int CodigoNovoPaciente = 0;
     int codigoConsultaAtual_ = 0;
+    QDate dataConsultaAtual_;   // the date of column 1
+    QString andamentoLido_;     // the notes as last read: a save writes them only when changed
     bool editandoPaciente_ = false;
     bool editandoConsulta_ = false;
     QByteArray BufferFoto;  // what the save writes into PAC_FOT__

@@ -45,6 +45,7 @@ void TfrmPaciente::SelecionarConsulta(const QString &data)
         return;
     }
     codigoConsultaAtual_ = consultas.first().codigo;
+    dataConsultaAtual_ = consultas.first().data;
     AbrirPlano();
     for (int coluna = 1; coluna <= consultas.size(); ++coluna)
         ui->painelFicha->mostrar(coluna, consultas[coluna - 1]);
@@ -55,6 +56,7 @@ void TfrmPaciente::SelecionarConsulta(const QString &data)
 void TfrmPaciente::LimpaConsulta()
 {
     codigoConsultaAtual_ = 0;
+    dataConsultaAtual_ = QDate();
     ui->painelFicha->limpar();
     ui->cboCardapio->setCurrentIndex(-1);
 }
@@ -103,9 +105,16 @@ void TfrmPaciente::FocaPorPagina(QWidget *focoPerfil)
 
 void TfrmPaciente::btnNovaConsultaClick()
 {
-    TfrmGeraData prompt(this);
-    if (Modal::executar(prompt) != QDialog::Accepted)
+    // The new consultation is this window's until it is committed; the
+    // notes are edited with it.
+    if (!TravaParaEditar(0))
         return;
+    ReleAndamento();
+    TfrmGeraData prompt(this);
+    if (Modal::executar(prompt) != QDialog::Accepted) {
+        transacao_.rollback();
+        return;
+    }
     try {
         InserirConsulta(prompt.DataConsulta());
     } catch (...) {
@@ -131,6 +140,12 @@ void TfrmPaciente::btnAlterarConsultaClick()
         Mensagens::informacao(QStringLiteral("Não Existe Consulta para o Paciente Selecionado."), this);
         return;
     }
+    if (!TravaParaEditar(codigoConsultaAtual_))
+        return;
+    // What is edited is what is stored now: the same consultation in column
+    // 1, its plan and the notes.
+    ReleAndamento();
+    SelecionarConsulta(Formatos::dataSql(dataConsultaAtual_));
     MudaEstadoCamposConsulta(false);
     FocaPorPagina(ui->painelFicha->celula(Ficha::Campo::Peso));
 }
@@ -152,7 +167,8 @@ void TfrmPaciente::AtualizaConsulta(int codigo)
     c.cardapio = ui->cboCardapio->currentText();
     ui->painelFicha->lerColuna1(c);
     consulta::gravar(transacao_, c);
-    paciente::gravarAndamento(transacao_, codigoPaciente_, ui->txtAndamento->toPlainText());
+    if (ui->txtAndamento->toPlainText() != andamentoLido_)
+        paciente::gravarAndamento(transacao_, codigoPaciente_, ui->txtAndamento->toPlainText());
     transacao_.commit();
 }
 

@@ -66,6 +66,17 @@ W *normal(W *w)
 
 }  // namespace
 
+// The columns each section edits and so writes.
+unsigned TfrmConfig::partesDaSecao(Secao s)
+{
+    switch (s) {
+    case Geral: return config::Geral;
+    case Antropometria: return config::Antropometria;
+    case Exames: return config::Exames;
+    }
+    return 0;
+}
+
 void TfrmConfig::definirSeletorArquivo(SeletorArquivo s) { seletor() = std::move(s); }
 
 TfrmConfig::TfrmConfig(db::Database &banco, QWidget *parent)
@@ -364,6 +375,14 @@ void TfrmConfig::terminarEdicao(Secao s)
 
 void TfrmConfig::btnAlterarClick(Secao s)
 {
+    // The section owns the settings row until it is confirmed or cancelled,
+    // and edits what is stored now.
+    if (config::travar(*trConfig_) == db::Trava::EmUso) {
+        trConfig_->rollback();
+        Mensagens::informacao(db::kRegistroEmUso, this);
+        return;
+    }
+    abrirLinha();
     somenteLeitura(s, false);
     secoes_[s].confirmar->show();
     secoes_[s].cancelar->show();
@@ -380,7 +399,7 @@ void TfrmConfig::btnConfirmarClick(Secao s)
     // A confirmed general section never leaves the reports without a logo.
     if (s == Geral && l.logo.isEmpty())
         l.logo = config::logoBranco();
-    config::gravar(*trConfig_, l);
+    config::gravar(*trConfig_, l, partesDaSecao(s));
     if (s == Geral)
         Registro::gravarCaminhoBD(Registro::caminhoNaCaixaDoSistema(txtCaminhoBD_->text()));
     trConfig_->commit();

@@ -69,6 +69,7 @@ private:
     QWidget *criarPaginaGeral();
     QWidget *criarPaginaExtras();
     void criarSecao(Secao s, const char *alterar, const QString &legenda, const char *confirmar, const char *cancelar);
+    static unsigned partesDaSecao(Secao s);
     void abrirLinha();
     void mostrarLinha();
     config::LinhaConfig linhaDosCampos() const;

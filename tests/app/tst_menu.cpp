@@ -81,6 +81,7 @@ private Q_SLOTS:
     void aboutNewsHelpAndSearches();
     void helpThatCannotOpenIsSaid();
     void openingAPatientFromTheList();
+    void patientDeletedElsewhereIsNotOpened();
     void newPatientFromTheCommand();
     void twoStationsCreatingAPatientAtOnce();
 
@@ -537,6 +538,29 @@ void TstMenu::openingAPatientFromTheList()
     QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, linha.center());
     QCOMPARE(modais_, (QStringList{"BRUNO", "ANA D'AVILA", "BRUNO"}));
     QCOMPARE(codigos, (QList<int>{2, 1, 2}));
+}
+
+// The list was read before another station deleted the patient: opening it
+// says so, shows no window and reads the list again.
+void TstMenu::patientDeletedElsewhereIsNotOpened()
+{
+    db::Database outra;
+    outra.connect(banco_->caminho());
+    inserirPaciente(outra, 1, "ANA");
+    inserirPaciente(outra, 2, "BRUNO");
+    Registro::gravarCaminhoBD(banco_->caminho());
+    TfrmMenu menu;
+    QVERIFY(menu.FormCreate());
+    auto *grade = menu.findChild<QTableView *>("grdResultado");
+    QCOMPARE(menu.lista().rowCount(), 2);
+
+    vmtest::executar(outra, "DELETE FROM PACIENTES WHERE PAC_COD__ = 2");
+    grade->selectRow(1);
+    grade->doubleClicked(grade->currentIndex());
+    QCOMPARE(respostas_->textos(), QStringList{"O paciente não existe mais: foi excluído em outra estação."});
+    QCOMPARE(respostas_->mensagens()[0].tipo, Mensagens::Tipo::Informacao);
+    QVERIFY(modais_.isEmpty());
+    QCOMPARE(menu.lista().rowCount(), 1);
 }
 
 void TstMenu::newPatientFromTheCommand()

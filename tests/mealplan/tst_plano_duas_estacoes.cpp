@@ -4,6 +4,7 @@
 
 #include "PlanoTeste.h"
 
+#include "db/Trava.h"
 #include "mealplan/PaginaPlanos.h"
 
 #include <QLineEdit>
@@ -20,6 +21,8 @@ private Q_SLOTS:
     void cleanup();
     void planLineIncrementedAtBothStations();
     void templateEditedAtOneAndDeletedAtTheOther();
+    void templateAlteredAtOneStationAtATime();
+    void templateDeletedElsewhereIsNotAltered();
 
 private:
     std::unique_ptr<vmtest::BancoTeste> base_;
@@ -102,6 +105,42 @@ void TstPlanoDuasEstacoes::templateEditedAtOneAndDeletedAtTheOther()
     QVERIFY(!a.EditandoPlano());
     QCOMPARE(vmtest::consultar(*estacaoA_, "SELECT DIT_QTD__ FROM DIETAS_ITENS WHERE DIT_DIE__ = 9003").asDouble(), 2.0);
     QCOMPARE(vmtest::consultar(*estacaoA_, "SELECT DIE_DES__ FROM DIETAS WHERE DIE_COD__ = 9003").asString(), QStringLiteral("LEVE"));
+}
+
+void TstPlanoDuasEstacoes::templateAlteredAtOneStationAtATime()
+{
+    PaginaPlanos a(*estacaoA_);
+    PaginaPlanos b(*estacaoB_);
+    a.SelecionarPlano(9003);
+    b.SelecionarPlano(9003);
+    vmtest::Respostas respostas;
+    a.findChild<QPushButton *>("btnAlterarPlano")->click();
+    QVERIFY(a.EditandoPlano());
+    b.findChild<QPushButton *>("btnAlterarPlano")->click();
+    QCOMPARE(respostas.textos(), QStringList{db::kRegistroEmUso});
+    QVERIFY(!b.EditandoPlano());
+
+    a.findChild<QPushButton *>("btnCancelaPlano")->click();
+    respostas.limpar();
+    b.findChild<QPushButton *>("btnAlterarPlano")->click();
+    QVERIFY(respostas.textos().isEmpty());
+    QVERIFY(b.EditandoPlano());
+}
+
+// A's page still shows a template B deleted: renaming it is refused before
+// anything is typed, and the page forgets it.
+void TstPlanoDuasEstacoes::templateDeletedElsewhereIsNotAltered()
+{
+    PaginaPlanos a(*estacaoA_);
+    a.SelecionarPlano(9003);
+    vmtest::executar(*estacaoB_, "DELETE FROM DIETAS WHERE DIE_COD__ = 9003");
+    vmtest::Respostas respostas;
+    a.findChild<QPushButton *>("btnAlterarPlano")->click();
+    QCOMPARE(respostas.textos(), QStringList{"O plano não existe mais: foi excluído em outra estação."});
+    QVERIFY(!a.EditandoPlano());
+    QCOMPARE(a.codigoSelecionado(), 0);
+    QVERIFY(a.findChild<QLineEdit *>("txtCodigo")->text().isEmpty());
+    QCOMPARE(vmtest::consultar(*estacaoA_, "SELECT COUNT(*) FROM DIETAS WHERE DIE_COD__ = 9003").asInt(), 0);
 }
 
 QTEST_MAIN(TstPlanoDuasEstacoes)

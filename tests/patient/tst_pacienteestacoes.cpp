@@ -13,7 +13,7 @@ private Q_SLOTS:
     void cleanup();
     void doisNovosPacientesAoMesmoTempo();
     void consultaEmEdicaoNaoPodeSerExcluidaNaOutra();
-    void salvarAlgoExcluidoNaOutraEstacaoNaoPassaPorSucesso();
+    void editarAlgoExcluidoNaOutraEstacaoNaoComeca();
 
 private:
     std::unique_ptr<BancoTeste> arquivo_;
@@ -101,33 +101,35 @@ void TstPacienteEstacoes::consultaEmEdicaoNaoPodeSerExcluidaNaOutra()
     QCOMPARE(consultar(b_, "SELECT PLA_QTD__ FROM CONSULTAS_PLANO WHERE PLA_CON__ = 1").asDouble(), 3.0);
 }
 
-void TstPacienteEstacoes::salvarAlgoExcluidoNaOutraEstacaoNaoPassaPorSucesso()
+// A window still shows what another station deleted since: beginning an
+// edit of it says so and edits nothing.
+void TstPacienteEstacoes::editarAlgoExcluidoNaOutraEstacaoNaoComeca()
 {
     Respostas respostas;
     inserirPaciente(a_, 1, "ANA", QDate(2014, 3, 15));
     inserirPaciente(a_, 2, "BETO", QDate(2014, 3, 15));
     inserirConsulta(a_, 1, 1, QDate(2024, 4, 2));
+    inserirConsulta(a_, 2, 1, QDate(2024, 3, 2));
 
     TfrmPaciente consulta(a_);
     consulta.SelecionarPaciente(1);
-    clicar(consulta, "btnAlterarConsulta");  // nothing written yet
     TfrmPaciente paciente(a_);
     paciente.SelecionarPaciente(2);
-    clicar(paciente, "btnEditar");
 
     executar(b_, "DELETE FROM CONSULTAS WHERE CON_COD__ = 1");
     executar(b_, "DELETE FROM PACIENTES WHERE PAC_COD__ = 2");
 
-    clicar(consulta, "btnConfirmaConsulta");
+    clicar(consulta, "btnAlterarConsulta");
     QCOMPARE(respostas.textos(), QStringList{"A consulta não existe mais: foi excluída em outra estação."});
-    QVERIFY(consulta.EditandoConsulta());
-    clicar(consulta, "btnCancelaConsulta");
-    QCOMPARE(consulta.CodigoConsultaAtual(), 0);
+    QVERIFY(!consulta.EditandoConsulta());
+    QCOMPARE(consulta.CodigoConsultaAtual(), 2);  // the sheet shows what is left
 
     respostas.limpar();
-    clicar(paciente, "btnConfirmar");
+    paciente.show();
+    clicar(paciente, "btnEditar");
     QCOMPARE(respostas.textos(), QStringList{"O paciente não existe mais: foi excluído em outra estação."});
-    QVERIFY(paciente.EditandoPaciente());
+    QVERIFY(!paciente.EditandoPaciente());
+    QVERIFY(!paciente.isVisible());
     QCOMPARE(contar(b_, "SELECT COUNT(*) FROM PACIENTES"), 1);
 }
 

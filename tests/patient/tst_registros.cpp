@@ -72,7 +72,7 @@ void compararPacientes(const paciente::Registro &a, const paciente::Registro &b)
         {a.nome, b.nome},         {a.sexo, b.sexo},         {a.cor, b.cor},         {a.observacoes, b.observacoes},
         {a.endereco, b.endereco}, {a.cidade, b.cidade},     {a.estado, b.estado},   {a.bairro, b.bairro},
         {a.cep, b.cep},           {a.fone1, b.fone1},       {a.fone2, b.fone2},     {a.celular, b.celular},
-        {a.email, b.email},       {a.convenio, b.convenio}, {a.andamento, b.andamento}};
+        {a.email, b.email},       {a.convenio, b.convenio}, {*a.andamento, *b.andamento}};
     for (const auto &[x, y] : textos)
         QCOMPARE(x, y);
     QCOMPARE(a.valor, b.valor);
@@ -120,13 +120,18 @@ void TstRegistros::pacienteComNulos()
     QVERIFY(p);
     QVERIFY(!p->nascimento.isValid());
     QVERIFY(!p->idade.has_value());
-    QVERIFY(p->nome.isEmpty() && p->observacoes.isEmpty() && p->andamento.isEmpty() && p->foto.isEmpty());
+    QVERIFY(p->nome.isEmpty() && p->observacoes.isEmpty() && p->andamento->isEmpty() && p->foto.isEmpty());
     QCOMPARE(p->valor, 0.0);
 
-    // Written back as read: the birth date stays NULL.
-    paciente::gravar(tr, *p, 3);
+    // Written back as read: the birth date stays NULL. Without notes, the
+    // save leaves the stored ones alone.
+    executar(*banco_, "UPDATE PACIENTES SET PAC_AND__ = 'DE OUTRA ESTAÇÃO'");
+    paciente::Registro semNotas = *p;
+    semNotas.andamento.reset();
+    paciente::gravar(tr, semNotas, 3);
     tr.commit();
     QVERIFY(consultar(*banco_, "SELECT PAC_NAS__ FROM PACIENTES WHERE PAC_COD__ = 3").isNull());
+    QCOMPARE(consultar(*banco_, "SELECT PAC_AND__ FROM PACIENTES").asString(), QStringLiteral("DE OUTRA ESTAÇÃO"));
 }
 
 void TstRegistros::consultaGravaELeTodasAsLinhasDaFicha()

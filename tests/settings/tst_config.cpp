@@ -6,6 +6,7 @@
 
 #include "common/Registro.h"
 #include "db/ConfigRelatorios.h"
+#include "db/Trava.h"
 #include "settings/TfrmConfig.h"
 
 #include <QAction>
@@ -43,7 +44,8 @@ private Q_SLOTS:
     void emptyTableGetsTheRowInserted();
     void leavingWhileEditingIsRefused_data();
     void leavingWhileEditingIsRefused();
-    void secondStationGetsLockConflictAndCanCancel();
+    void secondStationIsRefusedUntilTheFirstEnds();
+    void sectionsOfTwoStationsKeepEachOthersColumns();
 
 private:
     std::unique_ptr<vmtest::BancoTeste> base_;
@@ -349,33 +351,52 @@ void TstConfig::leavingWhileEditingIsRefused()
     QCOMPARE(respostas.mensagens().size(), 2);
 }
 
-void TstConfig::secondStationGetsLockConflictAndCanCancel()
+// A section being edited owns the settings row: another station's "Alterar"
+// is refused at once, and works again once the first ends.
+void TstConfig::secondStationIsRefusedUntilTheFirstEnds()
 {
-    if (!vmtest::servidorDisponivel())
-        QSKIP("the loopback Firebird server is not running");
-    janela_.reset();
-    banco_.reset();
-    db::Database a, b;
-    a.connect(base_->caminhoServidor());
-    b.connect(base_->caminhoServidor());
-    // Station A holds an uncommitted change of the row.
-    db::Transaction outra(a);
-    db::Query(outra, "UPDATE CONFIG_RELATORIOS SET CRE_ROD__ = 'A'").exec();
+    db::Database outra;
+    outra.connect(base_->caminho());
+    {
+        TfrmConfig estacaoB(outra);
+        vmtest::Respostas respostas;
+        clicar("btnAlterarGeral");
+        estacaoB.findChild<QPushButton *>("btnAlterarExames")->click();
+        QCOMPARE(respostas.textos(), QStringList{db::kRegistroEmUso});
+        QCOMPARE(respostas.mensagens()[0].tipo, Mensagens::Tipo::Informacao);
+        QVERIFY(!estacaoB.editando(TfrmConfig::Exames));
+        QVERIFY(estacaoB.findChild<QPushButton *>("btnAlterarExames")->isEnabled());
 
-    abrir(&b);
-    vmtest::Respostas respostas;
-    clicar("btnAlterarGeral");
-    w<QPlainTextEdit>("txtRodape")->setPlainText(QStringLiteral("B"));
-    clicar("btnConfirmarGeral");
-    QCOMPARE(respostas.mensagens().size(), 1);
-    QVERIFY2(db::DbError(respostas.ultima()).isLockConflict(), qPrintable(respostas.ultima()));
-    QVERIFY(janela_->editando(TfrmConfig::Geral));
-    QCOMPARE(Registro::caminhoBD(), QStringLiteral("localhost:/srv/Dados/DADOS.FDB"));
-    clicar("btnCancelarGeral");
-    QVERIFY(!janela_->editando(TfrmConfig::Geral));
-    outra.commit();
-    janela_.reset();
-    QCOMPARE(vmtest::consultar(b, "SELECT CRE_ROD__ FROM CONFIG_RELATORIOS").asString(), QStringLiteral("A"));
+        clicar("btnCancelarGeral");
+        respostas.limpar();
+        estacaoB.findChild<QPushButton *>("btnAlterarExames")->click();
+        QVERIFY(respostas.textos().isEmpty());
+        QVERIFY(estacaoB.editando(TfrmConfig::Exames));
+        estacaoB.findChild<QPushButton *>("btnCancelarExames")->click();
+    }
+}
+
+// Station A opened the window before B changed the header; A's extra
+// section then writes only its own columns over what B stored.
+void TstConfig::sectionsOfTwoStationsKeepEachOthersColumns()
+{
+    db::Database outra;
+    outra.connect(base_->caminho());
+    {
+        TfrmConfig estacaoB(outra);
+        estacaoB.findChild<QPushButton *>("btnAlterarGeral")->click();
+        estacaoB.findChild<QPlainTextEdit *>("txtCabecalho")->setPlainText(QStringLiteral("CABEÇALHO DE B"));
+        estacaoB.findChild<QPushButton *>("btnConfirmarGeral")->click();
+    }
+    clicar("btnAlterarExames");
+    // What A edits is what is stored now.
+    QCOMPARE(w<QPlainTextEdit>("txtCabecalho")->toPlainText(), QStringLiteral("CABEÇALHO DE B"));
+    w<QCheckBox>("chkExtraE1")->click();
+    w<QLineEdit>("txtExtraE1")->setText(QStringLiteral("VITAMINA D"));
+    clicar("btnConfirmarExames");
+    QCOMPARE(coluna("CRE_CAB__").asString(), QStringLiteral("CABEÇALHO DE B"));
+    QCOMPARE(coluna("CRE_E1E_N").asString(), QStringLiteral("VITAMINA D"));
+    QCOMPARE(coluna("CRE_E1E_U").asString(), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TstConfig)
