@@ -1,7 +1,8 @@
 // Times the patient window on a patient with a long record: opening it
 // (60 consultations, a 40-line plan, a photo, the charts), beginning to
 // alter the current consultation, confirming it and a keystroke in the
-// weight cell of the sheet with every derived value and classification that follows. Prints the median of each.
+// weight cell of the sheet with every derived value and classification that
+// follows. Prints the median of each.
 // Pass --servidor to go through the loopback server instead of the embedded
 // engine.
 
