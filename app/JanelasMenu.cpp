@@ -1,5 +1,6 @@
 #include "JanelasMenu.h"
 
+#include "common/Mensagens.h"
 #include "common/Modal.h"
 #include "db/Database.h"
 #include "patient/TfrmPaciente.h"
