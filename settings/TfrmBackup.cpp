@@ -5,6 +5,7 @@
 #include "common/EnterComoTab.h"
 #include "common/Mensagens.h"
 #include "common/Registro.h"
+#include "db/Atualizacao.h"
 #include "db/Database.h"
 
 #include <QApplication>
@@ -272,6 +273,9 @@ void TfrmBackup::reconectar()
 {
     try {
         banco_.connect(conexao_);
+        // An archive made by an earlier version gains what this one adds,
+        // as the database does at start.
+        db::atualizarEsquema(banco_);
         if (aposReconectar_)
             aposReconectar_();
     } catch (const std::exception &e) {

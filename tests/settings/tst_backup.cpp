@@ -449,6 +449,8 @@ void TstBackup::restoredIntoAnotherInstallation()
 {
     instalar();
     inserirPaciente(*banco_, 7, QStringLiteral("CARLA"));
+    // Made by an earlier version: the restored database gains what this one adds.
+    vmtest::comoVersaoAnterior(*banco_);
     const QString arquivo = backup::copiar(base_->pasta() + QLatin1Char('/'), destino_->path(), base_->caminho(), {});
 
     vmtest::BancoTeste outra;
@@ -462,6 +464,7 @@ void TstBackup::restoredIntoAnotherInstallation()
     QCOMPARE(reconexoes_, 1);
     QCOMPARE(banco_->name(), outra.caminho());
     QCOMPARE(vmtest::consultar(*banco_, "SELECT PAC_NOM__ FROM PACIENTES").asString(), QStringLiteral("CARLA"));
+    QCOMPARE(contar(*banco_, "RDB$RELATION_FIELDS WHERE RDB$FIELD_NAME = 'CRE_REF_I'"), 1);
 }
 
 void TstBackup::badArchivesLeaveTheDatabaseUntouched_data()
