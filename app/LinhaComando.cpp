@@ -76,8 +76,8 @@ const std::vector<Comando> &comandos()
          Aplicativo::Simples, [](const QStringList &a) { return comSaidas(executarRestauracao, a.at(0)); }},
         {QStringLiteral("pdf"), {QStringLiteral("RELATÓRIO"), QStringLiteral("VALORES..."), QStringLiteral("ARQUIVO")},
          QStringLiteral("Grava o relatório no ARQUIVO em PDF, o mesmo do \"Salvar PDF\" da visualização: plano "
-                        "CON_COD__, cardapio GRUPO, consultas DD/MM/AAAA DD/MM/AAAA, financeiro DD/MM/AAAA "
-                        "DD/MM/AAAA FORMA."),
+                        "CON_COD__, cardapio GRUPO, historico PAC_COD__, consultas DD/MM/AAAA DD/MM/AAAA, "
+                        "financeiro DD/MM/AAAA DD/MM/AAAA FORMA."),
          Aplicativo::Grafico, relatorio::comandoPdf, true},
     };
     return lista;

@@ -24,6 +24,20 @@ QDate data(const QString &texto, const QString &mensagem)
     return d;
 }
 
+int lerCodigo(const QString &texto, const QString &mensagem)
+{
+    bool ok = false;
+    const int codigo = texto.toInt(&ok);
+    if (!ok)
+        throw Uso{mensagem.arg(texto)};
+    return codigo;
+}
+
+bool existe(db::Transaction &tr, const QString &contagem, int codigo)
+{
+    return db::Query::scalar(tr, contagem, {{QStringLiteral("CODIGO"), codigo}}).asInt() > 0;
+}
+
 void conferirQuantos(const QStringList &a, qsizetype quantos)
 {
     if (a.size() != quantos)
@@ -35,14 +49,8 @@ Impresso impressoPedido(db::Transaction &tr, const QStringList &a)
     const QString tipo = a.value(0);
     if (tipo == QLatin1String("plano")) {
         conferirQuantos(a, 3);
-        bool ok = false;
-        const int codigo = a[1].toInt(&ok);
-        if (!ok)
-            throw Uso{QStringLiteral("Código de consulta inválido: %1.").arg(a[1])};
-        if (db::Query::scalar(tr, QStringLiteral("SELECT COUNT(*) FROM CONSULTAS WHERE CON_COD__ = :C"),
-                              {{QStringLiteral("C"), codigo}})
-                .asInt()
-            == 0)
+        const int codigo = lerCodigo(a[1], QStringLiteral("Código de consulta inválido: %1."));
+        if (!existe(tr, QStringLiteral("SELECT COUNT(*) FROM CONSULTAS WHERE CON_COD__ = :CODIGO"), codigo))
             return Impresso{std::nullopt, QStringLiteral("A consulta %1 não existe.").arg(codigo), {}};
         return impressoPlano(tr, codigo);
     }
@@ -65,8 +73,13 @@ Impresso impressoPedido(db::Transaction &tr, const QStringList &a)
             throw Uso{QStringLiteral("Data Inicial menor que a Data Final.")};
         return financeiro ? impressoFinanceiro(tr, di, df, a[3].toUpper()) : impressoConsultas(tr, di, df);
     }
-    if (tipo == QLatin1String("historico"))
-        return Impresso{std::nullopt, QStringLiteral("O histórico em PDF estará disponível em uma próxima versão do Varimeta."), {}};
+    if (tipo == QLatin1String("historico")) {
+        conferirQuantos(a, 3);
+        const int codigo = lerCodigo(a[1], QStringLiteral("Código de paciente inválido: %1."));
+        if (!existe(tr, QStringLiteral("SELECT COUNT(*) FROM PACIENTES WHERE PAC_COD__ = :CODIGO"), codigo))
+            return Impresso{std::nullopt, QStringLiteral("O paciente %1 não existe.").arg(codigo), {}};
+        return impressoHistorico(tr, codigo);
+    }
     throw Uso{QStringLiteral("Relatório desconhecido: %1.").arg(tipo)};
 }
 
@@ -88,6 +101,7 @@ QString usoPdf()
 {
     return QStringLiteral("--pdf plano CON_COD__ ARQUIVO\n"
                           "--pdf cardapio GRUPO ARQUIVO\n"
+                          "--pdf historico PAC_COD__ ARQUIVO\n"
                           "--pdf consultas DD/MM/AAAA DD/MM/AAAA ARQUIVO\n"
                           "--pdf financeiro DD/MM/AAAA DD/MM/AAAA FORMA ARQUIVO");
 }

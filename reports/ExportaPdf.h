@@ -3,6 +3,7 @@
 // The reports' PDF from the command line, for scripts and checks:
 //     varimeta --pdf plano CON_COD__ ARQUIVO
 //     varimeta --pdf cardapio GRUPO ARQUIVO
+//     varimeta --pdf historico PAC_COD__ ARQUIVO
 //     varimeta --pdf consultas DD/MM/AAAA DD/MM/AAAA ARQUIVO
 //     varimeta --pdf financeiro DD/MM/AAAA DD/MM/AAAA FORMA ARQUIVO
 // writes the same PDF the preview's "Salvar PDF" writes.

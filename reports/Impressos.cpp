@@ -5,8 +5,10 @@
 #include "frxCardapio.h"
 #include "frxConsulta.h"
 #include "frxFinanceiroF.h"
+#include "frxHistorico.h"
 #include "frxPlano.h"
 #include "common/Mensagens.h"
+#include "db/ConfigRelatorios.h"
 #include "db/Database.h"
 
 namespace relatorio {
@@ -45,6 +47,22 @@ Impresso impressoCardapio(db::Transaction &tr, const QString &grupo)
         return aviso(QStringLiteral("Não existe um cardápio selecionado."));
     return Impresso{preparar(frxCardapio(), dadosCardapio(tr, grupo)), {},
                     nomeArquivo({QStringLiteral("Cardápio"), grupo})};
+}
+
+Impresso impressoHistorico(db::Transaction &tr, int codigoPaciente, const historico::Historico &h)
+{
+    if (h.consultas.isEmpty())
+        return aviso(QStringLiteral("Não Existem Consultas para o Paciente Selecionado."));
+    const QString nome = db::Query::scalar(tr, QStringLiteral("SELECT PAC_NOM__ FROM PACIENTES WHERE PAC_COD__ = :PAC_COD__"),
+                                           {{QStringLiteral("PAC_COD__"), codigoPaciente}})
+                             .asString();
+    return Impresso{preparar(frxHistorico(), dadosHistorico(tr, h)), {}, nomeArquivo({QStringLiteral("Histórico"), nome})};
+}
+
+Impresso impressoHistorico(db::Transaction &tr, int codigoPaciente)
+{
+    const config::LinhaConfig extras = config::ler(tr, config::Antropometria | config::Exames);
+    return impressoHistorico(tr, codigoPaciente, historico::ler(tr, codigoPaciente, Ficha::historico(extras)));
 }
 
 Impresso impressoConsultas(db::Transaction &tr, const QDate &inicial, const QDate &final)

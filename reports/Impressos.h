@@ -6,6 +6,7 @@
 // command line writes their PDF.
 
 #include "Documento.h"
+#include "Historico.h"
 
 #include <QDate>
 #include <QString>
@@ -26,6 +27,11 @@ struct Impresso {
 
 Impresso impressoPlano(db::Transaction &transacao, int codigoConsulta);
 Impresso impressoCardapio(db::Transaction &transacao, const QString &grupo);
+// The history as the history window read it, of patient `codigoPaciente`.
+Impresso impressoHistorico(db::Transaction &transacao, int codigoPaciente, const historico::Historico &historico);
+// The history of every consultation of the patient, read in `transacao`,
+// the extra rows labelled as the settings name them.
+Impresso impressoHistorico(db::Transaction &transacao, int codigoPaciente);
 Impresso impressoConsultas(db::Transaction &transacao, const QDate &inicial, const QDate &final);
 Impresso impressoFinanceiro(db::Transaction &transacao, const QDate &inicial, const QDate &final, const QString &forma);
 

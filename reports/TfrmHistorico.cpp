@@ -1,5 +1,6 @@
 #include "TfrmHistorico.h"
 
+#include "Impressos.h"
 #include "ModeloHistorico.h"
 #include "common/Formatos.h"
 #include "common/Mensagens.h"
@@ -24,7 +25,9 @@ TfrmHistorico::TfrmHistorico(db::Transaction &transacao, int codigoPaciente, QLi
                              AbrirConsulta abrirConsulta, QWidget *pai)
     : QDialog(pai),
       modelo_(new ModeloHistorico(historico::ler(transacao, codigoPaciente, std::move(linhas)), this)),
-      abrirConsulta_(std::move(abrirConsulta))
+      abrirConsulta_(std::move(abrirConsulta)),
+      transacao_(transacao),
+      codigoPaciente_(codigoPaciente)
 {
     setObjectName(QStringLiteral("frmHistorico"));
     setWindowTitle(QStringLiteral("Histórico do Paciente"));
@@ -74,8 +77,7 @@ void TfrmHistorico::MontaGrade()
 
     mniImprimirHistorico = new QAction(QStringLiteral("Imprimir Histórico do Paciente"), this);
     mniImprimirHistorico->setObjectName(QStringLiteral("mniImprimirHistorico"));
-    // Off until the printed history exists.
-    mniImprimirHistorico->setEnabled(false);
+    connect(mniImprimirHistorico, &QAction::triggered, this, &TfrmHistorico::mniImprimirHistoricoClick);
     grdHistorico->setContextMenuPolicy(Qt::ActionsContextMenu);
     grdHistorico->addAction(mniImprimirHistorico);
 
@@ -120,6 +122,12 @@ void TfrmHistorico::grdHistoricoColumnClick(int coluna)
         return;
     abrirConsulta_(*data);
     accept();
+}
+
+// Prints what the grid was built from, every consultation included.
+void TfrmHistorico::mniImprimirHistoricoClick()
+{
+    relatorio::mostrar(relatorio::impressoHistorico(transacao_, codigoPaciente_, modelo_->historico()), this);
 }
 
 void MostrarHistorico(TfrmPaciente &janela)

@@ -2,7 +2,8 @@
 
 // "Histórico do Paciente": every measurement and exam of the patient's
 // consultations side by side, one column per consultation, oldest first.
-// A click on a consultation's header reopens the patient window on it.
+// A click on a consultation's header reopens the patient window on it; the
+// context menu prints the history of every consultation.
 //
 // The patient window opens it from "Mostrar Histórico do Paciente" through
 // MostrarHistorico(janela); the window itself takes only what it needs.
@@ -30,12 +31,10 @@ public:
     using AbrirConsulta = std::function<void(const QDate &data)>;
 
     // Reads the patient's consultations in `transacao` (the patient
-    // window's) under the rows `linhas`. Throws db::DbError when the
-    // database refuses the reading.
+    // window's, which the print reads in too) under the rows `linhas`.
+    // Throws db::DbError when the database refuses the reading.
     TfrmHistorico(db::Transaction &transacao, int codigoPaciente, QList<Ficha::LinhaHistorico> linhas,
                   AbrirConsulta abrirConsulta, QWidget *pai = nullptr);
-
-    const ModeloHistorico &Modelo() const { return *modelo_; }
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -44,9 +43,12 @@ private:
     void MontaGrade();
     void AjustaColunas();
     void grdHistoricoColumnClick(int coluna);
+    void mniImprimirHistoricoClick();
 
     ModeloHistorico *modelo_;
     AbrirConsulta abrirConsulta_;
+    db::Transaction &transacao_;
+    int codigoPaciente_;
     QList<int> larguras_;  // each column's natural width; the grid shares its width among them
 
     QTableView *grdHistorico;

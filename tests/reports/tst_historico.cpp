@@ -1,12 +1,16 @@
 // The history window opened from the patient window: its rows, columns and
-// values, and reopening a consultation from a column header.
+// values, reopening a consultation from a column header, and printing.
 
 #include "../patient/Paciente.h"
+#include "Pdf.h"
 #include "reports/ModeloHistorico.h"
 #include "reports/TfrmHistorico.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QPrintPreviewDialog>
 #include <QTableView>
 
 using namespace vmtest;
@@ -18,7 +22,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanup();
     void umaConsultaLinhasEValores();
-    void dezesseisConsultasMostramAsCatorzeMaisAntigas();
+    void dezesseisConsultasMostramAsCatorzeMaisAntigasEImprimemTodas();
     void abrirConsultaPeloCabecalho_data();
     void abrirConsultaPeloCabecalho();
 };
@@ -27,12 +31,16 @@ namespace {
 const QDate kNascimento(2014, 3, 15);
 
 // Clicks "Mostrar Histórico do Paciente" and lets `agir` drive the history
-// window it opens; returns how that window ended.
-int abrirHistorico(TfrmPaciente &paciente, const std::function<void(TfrmHistorico &)> &agir)
+// window it opens, and `outras` the windows that one opens; returns how the
+// history window ended.
+int abrirHistorico(TfrmPaciente &paciente, const std::function<void(TfrmHistorico &)> &agir,
+                   const Modal::Executor &outras = {})
 {
     int resultado = -1;
     Modal::definirExecutor([&](QDialog &janela) {
         auto *historico = qobject_cast<TfrmHistorico *>(&janela);
+        if (!historico && outras)
+            return outras(janela);
         if (!historico)
             qFatal("expected the history window");
         historico->show();
@@ -119,14 +127,14 @@ void TstHistorico::umaConsultaLinhasEValores()
         auto *imprimir = h.findChild<QAction *>("mniImprimirHistorico");
         QVERIFY(imprimir && grade(h)->actions().contains(imprimir));
         QCOMPARE(imprimir->text(), QStringLiteral("Imprimir Histórico do Paciente"));
-        QVERIFY(!imprimir->isEnabled());
     });
     QCOMPARE(resultado, -1);
 }
 
-void TstHistorico::dezesseisConsultasMostramAsCatorzeMaisAntigas()
+void TstHistorico::dezesseisConsultasMostramAsCatorzeMaisAntigasEImprimemTodas()
 {
     Ambiente a;
+    executar(a.banco(), "UPDATE CONFIG_RELATORIOS SET CRE_E2A_U = '1', CRE_E2A_N = 'CINTURA'");
     inserirPaciente(a.banco(), 1, "BIA", kNascimento);
     // Inserted newest first, so that the order comes from the dates.
     for (int i = 16; i >= 1; --i)
@@ -134,16 +142,39 @@ void TstHistorico::dezesseisConsultasMostramAsCatorzeMaisAntigas()
     TfrmPaciente paciente(a.banco());
     paciente.SelecionarPaciente(1);
 
-    abrirHistorico(paciente, [](TfrmHistorico &h) {
-        QStringList datas;
-        for (int i = 0; i < 14; ++i)
-            datas << QDate(2022, 1, 10).addMonths(i).toString("dd/MM/yyyy");
-        QCOMPARE(cabecalhos(h).mid(1), datas);
-        QCOMPARE(celula(h, 1, 14), QStringLiteral("34"));
-        // The printed history takes every consultation from the same source.
-        QCOMPARE(h.Modelo().historico().consultas.size(), 16);
-        QCOMPARE(h.Modelo().historico().valor(1, 15), QStringLiteral("36"));
-    });
+    // The context menu's print opens the preview; its "Salvar PDF" writes here.
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("historico.pdf"));
+    QString sugerido;
+    const auto salvar = [&](QDialog &d) {
+        if (auto *previa = qobject_cast<QPrintPreviewDialog *>(&d))
+            previa->findChild<QAction *>(QStringLiteral("actSalvarPdf"))->trigger();
+        else if (auto *dialogo = qobject_cast<QFileDialog *>(&d)) {
+            sugerido = QFileInfo(dialogo->selectedFiles().value(0)).fileName();
+            dialogo->selectFile(arquivo);
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    };
+
+    QStringList datas;
+    for (int i = 0; i < 16; ++i)
+        datas << QDate(2022, 1, 10).addMonths(i).toString("dd/MM/yyyy");
+    abrirHistorico(
+        paciente,
+        [&](TfrmHistorico &h) {
+            QCOMPARE(cabecalhos(h).mid(1), datas.mid(0, 14));
+            QCOMPARE(celula(h, 1, 14), QStringLiteral("34"));
+            h.findChild<QAction *>("mniImprimirHistorico")->trigger();
+        },
+        salvar);
+
+    QCOMPARE(sugerido, QStringLiteral("Histórico - BIA.pdf"));
+    const vmtest::Pdf pdf = vmtest::lerPdf(arquivo);
+    for (const QString &data : datas)
+        QCOMPARE(pdf.achar(data).size(), 1);
+    QCOMPARE(pdf.linhasCom("Medida CINTURA").size(), pdf.paginas);
+    QVERIFY(pdf.texto.contains(QStringLiteral("HISTÓRICO DE CONSULTAS")));
 }
 
 void TstHistorico::abrirConsultaPeloCabecalho_data()

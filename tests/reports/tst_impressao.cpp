@@ -203,6 +203,10 @@ void TstImpressao::commandLineWritesOrSaysWhy_data()
                                 << "TOTAL GERAL 1.200,00";
     QTest::newRow("falta a forma") << QStringList{"financeiro", "01/03/2024", "31/03/2024"}
                                    << "O relatório financeiro pede 4 valores depois do nome." << "";
+    QTest::newRow("histórico") << QStringList{"historico", "1"} << "" << "HISTÓRICO DE CONSULTAS";
+    QTest::newRow("histórico sem consultas") << QStringList{"historico", "2"}
+                                             << "Não Existem Consultas para o Paciente Selecionado." << "";
+    QTest::newRow("paciente inexistente") << QStringList{"historico", "99"} << "O paciente 99 não existe." << "";
     QTest::newRow("desconhecido") << QStringList{"receita"} << "Relatório desconhecido: receita." << "";
 }
 
@@ -211,6 +215,8 @@ void TstImpressao::commandLineWritesOrSaysWhy()
     QFETCH(QStringList, argumentos);
     QFETCH(QString, mensagem);
     QFETCH(QString, trecho);
+    sql("INSERT INTO PACIENTES (PAC_COD__, PAC_INC__, PAC_SEX__, PAC_COR__, PAC_NOM__) "
+        "VALUES (2, '01/02/2024', 'M', 'BRANCO', 'SEM CONSULTAS')");
     const QString arquivo = pasta_.filePath(QStringLiteral("%1.pdf").arg(QString::fromUtf8(QTest::currentDataTag())));
     QCOMPARE(relatorio::exportarPdf(*banco_, argumentos << arquivo), mensagem);
     QCOMPARE(QFile::exists(arquivo), mensagem.isEmpty());

@@ -1,6 +1,6 @@
 // The printed reports over real databases, read back from their PDFs: the
-// plan, the cardápio and the two period reports, with the practice's
-// header, footer and logo.
+// plan, the cardápio, the history and the two period reports, with the
+// practice's header, footer and logo.
 
 #include "Fixture.h"
 #include "Pdf.h"
@@ -52,6 +52,7 @@ private Q_SLOTS:
     void planOfNothingOrOfNoConsultationIsRefused();
     void cardapioBoxesStandAtTheirPlaces();
     void cardapioLeavesOutAGroupWithoutFoods();
+    void historyPrintsEveryConsultationByDateAcrossPages();
     void appointmentsCountPatientsPerDate();
     void paymentsGroupByDateThenForm();
     void paymentsOfOneFormHaveEqualFormAndDateTotals();
@@ -379,6 +380,91 @@ void TstRelatorios::paymentFormWithQuotesIsFound()
         pdf(ler([&](db::Transaction &tr) { return impressoFinanceiro(tr, QDate(2024, 3, 4), QDate(2024, 3, 4), forma); }));
     QCOMPARE(p.linhasCom("TOTAL GERAL"), QStringList({"TOTAL GERAL 80,00"}));
     QCOMPARE(p.linhasCom("FORMA:"), QStringList({"FORMA: D'ÁGUA \"PIX\""}));
+}
+
+void TstRelatorios::historyPrintsEveryConsultationByDateAcrossPages()
+{
+    QByteArray jpeg;
+    QBuffer b(&jpeg);
+    b.open(QIODevice::WriteOnly);
+    QImage logo(400, 200, QImage::Format_RGB32);
+    logo.fill(Qt::darkGreen);
+    logo.save(&b, "JPG");
+    // A header of two lines; one extra measurement and one extra exam in use.
+    sql("UPDATE CONFIG_RELATORIOS SET CRE_CAB__ = :C, CRE_LOG__ = :L, CRE_E2A_U = '1', CRE_E2A_N = 'CINTURA', "
+        "CRE_E1E_U = '1', CRE_E1E_N = 'VITAMINA D'",
+        {{"C", QStringLiteral("CLÍNICA DE NUTRIÇÃO\nDRA. ANA")}, {"L", jpeg}});
+    paciente(1, "MARIA DA SILVA");
+    paciente(2, "OUTRA");
+    consulta(99, 2, QDate(2030, 1, 1));
+    // Twenty dates, inserted newest first so that the order comes from the dates.
+    const QDate primeira(2023, 1, 10);
+    for (int i = 20; i >= 1; --i)
+        sql("INSERT INTO CONSULTAS (CON_COD__, CON_PAC__, CON_DAT__, CON_PES__, CON_EX2_A, CON_EX1_E) "
+            "VALUES (:C, 1, :D, :P, :M, :E)",
+            {{"C", i}, {"D", primeira.addMonths(i - 1)}, {"P", 20 + i}, {"M", 50 + i}, {"E", 30.5 + i}});
+    // A second consultation on the last date shares its column, and shows there.
+    sql("INSERT INTO CONSULTAS (CON_COD__, CON_PAC__, CON_DAT__, CON_PES__) VALUES (21, 1, :D, 99)",
+        {{"D", primeira.addMonths(19)}});
+
+    const Impresso impresso = ler([](db::Transaction &tr) { return impressoHistorico(tr, 1); });
+    QCOMPARE(impresso.arquivo, QStringLiteral("Histórico - MARIA DA SILVA.pdf"));
+    const vmtest::Pdf p = pdf(impresso);
+
+    QCOMPARE(p.paginas, 2);  // 38 rows fit down; twenty dates do not fit across
+    for (const QSizeF &t : p.tamanhos)
+        QCOMPARE(t.toSize(), QSize(297, 210));
+    QStringList datas;
+    int pagina = 1;
+    for (int i = 0; i < 20; ++i) {
+        const QString data = primeira.addMonths(i).toString(QStringLiteral("dd/MM/yyyy"));
+        const QList<vmtest::Palavra> achadas = p.achar(data);
+        QCOMPARE(achadas.size(), 1);
+        // Ascending across the page, then on to the next.
+        QVERIFY(achadas.first().pagina >= pagina);
+        if (achadas.first().pagina == pagina && i > 0)
+            QVERIFY(achadas.first().caixa.left() > p.achar(datas.last()).first().caixa.right());
+        pagina = achadas.first().pagina;
+        datas << data;
+        // The table starts 24 mm under the top margin, then at the top of the next pages.
+        QVERIFY(qAbs(achadas.first().caixa.top() - (pagina == 1 ? 29 : 5)) < 1.5);
+    }
+    QVERIFY(p.achar("01/01/2030").isEmpty());
+
+    // Every page: all 38 rows in the sheet's order, their captions repeated,
+    // the extra rows said to be a measurement or an exam.
+    const QStringList rotulos{"Idade", "Peso", "Pressão Arterial", "Medida Extra 01", "Medida CINTURA", "Medida Extra 04",
+                              "Glicemia de Jejum", "PCR", "Exame VITAMINA D", "Exame Extra 02", "Exame Extra 03"};
+    QStringList pesos;
+    for (const QString &texto : p.textoPaginas()) {
+        const QStringList linhas = linhasNaoVazias(texto);
+        qsizetype anterior = -1;
+        for (const QString &r : rotulos) {
+            const qsizetype i = linhas.indexOf(QRegularExpression(QRegularExpression::escape(r) + "( .*)?"));
+            QVERIFY2(i > anterior, qPrintable(r));
+            anterior = i;
+        }
+        pesos += linhas.filter(QRegularExpression("^Peso ")).first().mid(5).split(' ');
+        QVERIFY(linhas.filter(QRegularExpression("^Medida CINTURA ")).size() == 1);
+    }
+    QStringList esperados;
+    for (int i = 1; i <= 19; ++i)
+        esperados << QString::number(20 + i);
+    esperados << "99";  // the higher code of the shared date
+    QCOMPARE(pesos, esperados);
+    QCOMPARE(p.linhasCom("Exame VITAMINA D").first().simplified().left(26), QStringLiteral("Exame VITAMINA D 31,5 32,5"));
+
+    // The header and the title on the first page only; the footer on every page.
+    QCOMPARE(p.linhasCom("HISTÓRICO DE CONSULTAS").size(), 1);
+    QVERIFY(p.textoPaginas().first().contains(QStringLiteral("CLÍNICA DE NUTRIÇÃO")));
+    QVERIFY(p.textoPaginas().first().contains(QStringLiteral("DRA. ANA")));
+    QVERIFY(!p.textoPaginas().last().contains(QStringLiteral("DRA. ANA")));
+    QCOMPARE(p.linhasCom("Rua, número - Cidade - UF - Telefone").size(), 2);
+    const QList<vmtest::Palavra> varimeta = p.achar("VARIMETA");
+    QCOMPARE(varimeta.size(), 2);
+    for (const vmtest::Palavra &w : varimeta)
+        QVERIFY(w.caixa.left() > 15 + 241 && w.caixa.bottom() < 205);
+    QCOMPARE(vmtest::imagensPdf(p.arquivo).size(), 1);
 }
 
 void TstRelatorios::emptyHeaderFooterAndLogoPrintAsSpace()
