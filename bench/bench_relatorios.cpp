@@ -1,7 +1,8 @@
-// Prints the time of writing the meal plan of 40 lines and the payments of
-// a year with 5,000 paid consultations to PDF (read, prepare, write), each
-// beside the floor: QPdfWriter drawing as many text items, on as many
-// pages, with no layout at all.
+// Prints the time of writing the meal plan of 40 lines, the history of a
+// patient with 100 consultations and the payments of a year with 5,000 paid
+// consultations to PDF (read, prepare, write), each beside the floor:
+// QPdfWriter drawing as many text items, on as many pages, with no layout
+// at all.
 
 #include "Fixture.h"
 #include "Gerador.h"
@@ -81,6 +82,18 @@ int main(int argc, char **argv)
     for (int l = 0; l < 40; ++l)
         vmtest::executar(banco, "INSERT INTO CONSULTAS_PLANO (PLA_CON__, PLA_REF__, PLA_ITE__, PLA_QTD__) VALUES (-1, :R, :G, 2)",
                          {{"R", QString::fromUtf8(refeicoes[l % 14])}, {"G", 19 + l % 8}});
+    // A patient followed for years: 100 consultations, every measurement and
+    // the common exams filled.
+    vmtest::executar(banco, "INSERT INTO PACIENTES (PAC_COD__, PAC_INC__, PAC_NAS__, PAC_SEX__, PAC_COR__, PAC_NOM__) "
+                            "VALUES (-1, '01/02/2010', '05/06/1980', 'F', 'BRANCO', 'PACIENTE DE LONGA DATA')");
+    for (int c = 0; c < 100; ++c)
+        vmtest::executar(
+            banco,
+            "INSERT INTO CONSULTAS (CON_COD__, CON_PAC__, CON_DAT__, CON_IDA__, CON_PES__, CON_EST__, CON_IMC__, "
+            "CON_PRE_T, CON_PRE_S, CON_GOR_P, CON_RES__, CON_GOR_R, CON_PER_B, CON_CMB__, CON_AMB__, CON_CIR_A, "
+            "CON_GEB__, CON_PRE_A, CON_GLI_J, CON_COL_T, CON_HDL__, CON_LDL__, CON_TRI__) VALUES (:C, -1, :D, 30, :P, "
+            "1.68, 24.8, 18.5, 21.25, 27.3, 512, 26.9, 31.5, 25.4, 51.3, 88.5, 1432.7, '12X8', 92, 187, 48, 112, 135)",
+            {{"C", -100 - c}, {"D", QDate(2010, 2, 1).addDays(c * 36)}, {"P", 70 - c * 0.05}});
     const QDate fim = QDate::currentDate(), inicio = fim.addDays(-364);
     const int pagos = vmtest::consultar(banco, "SELECT COUNT(*) FROM CONSULTAS WHERE CON_DAT_B BETWEEN :I AND :F",
                                         {{"I", inicio}, {"F", fim}})
@@ -103,6 +116,12 @@ int main(int argc, char **argv)
     const auto pisoPlano = medidas::repetir(31, [&] { piso(arquivo, itens, paginas); });
     std::printf("meal plan of 40 lines: %lld pages, %lld text items\n", qlonglong(paginas), qlonglong(itens));
     relatar("meal plan of 40 lines to PDF", plano, pisoPlano, 150);
+
+    const auto historico
+        = medirPdf(15, [](db::Transaction &tr) { return relatorio::impressoHistorico(tr, -1); }, itens, paginas);
+    const auto pisoHistorico = medidas::repetir(15, [&] { piso(arquivo, itens, paginas); });
+    std::printf("history of 100 consultations: %lld pages, %lld text items\n", qlonglong(paginas), qlonglong(itens));
+    relatar("history of 100 consultations to PDF", historico, pisoHistorico, 1000);
 
     const auto financeiro = medirPdf(
         7, [&](db::Transaction &tr) { return relatorio::impressoFinanceiro(tr, inicio, fim, relatorio::kTodasAsFormas); },
