@@ -10,6 +10,7 @@
 #include "common/Entradas.h"
 #include "common/Mensagens.h"
 #include "common/Modal.h"
+#include "common/NomesAcessiveis.h"
 #include "common/Protegido.h"
 #include "common/Registro.h"
 #include "common/Sessao.h"
@@ -152,6 +153,7 @@ void TfrmMenu::montarJanela()
 
     grdResultado = new QTableView(central);
     grdResultado->setObjectName(QStringLiteral("grdResultado"));
+    grdResultado->setAccessibleName(QStringLiteral("Pacientes"));  // it has no caption to be named after
     grdResultado->setModel(&lista_);
     grdResultado->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdResultado->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -214,6 +216,7 @@ void TfrmMenu::montarJanela()
 
     // Fixed border, client area 1007 x 706.
     setFixedSize(1007, 706);
+    NomesAcessiveis::nomearEntradas(this);
 }
 
 QPushButton *TfrmMenu::botaoComando(const QString &nome, const QString &texto, const QKeySequence &atalho,

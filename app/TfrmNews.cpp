@@ -18,6 +18,7 @@ TfrmNews::TfrmNews(QWidget *pai) : QDialog(pai)
 
     navegador_ = new QTextBrowser(this);
     navegador_->setObjectName(QStringLiteral("wbNews"));
+    navegador_->setAccessibleName(windowTitle());  // it has no caption to be named after
     navegador_->setOpenLinks(false);
     connect(navegador_, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
         if (url.isRelative() || url.isLocalFile())

@@ -67,6 +67,7 @@ constexpr int kAlturaRodape = 22;
 GradePlano::GradePlano(QWidget *parent) : QTreeView(parent), modelo_(new ModeloPlano(this))
 {
     setObjectName(QStringLiteral("grdGrade"));
+    setAccessibleName(QStringLiteral("Plano de Alimentação"));  // it has no caption to be named after
     setModel(modelo_);
     setEditTriggers(NoEditTriggers);
     setSelectionBehavior(SelectRows);

@@ -16,6 +16,7 @@ AreaGrupo::AreaGrupo(const Grupo &grupo, QWidget *parent) : QWidget(parent), gru
     setCursor(Qt::PointingHandCursor);
     setProperty("codigo", grupo.codigo);
     setProperty("HelpKeyword", grupo.titulo);
+    setAccessibleName(grupo.titulo);
     setProperty("hint", grupo.dica);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/EnterComoTab.h"
 #include "common/Entradas.h"
+#include "common/NomesAcessiveis.h"
 #include "common/Protegido.h"
 #include "db/Database.h"
 
@@ -83,6 +84,7 @@ TfrmLocalizaPlano::TfrmLocalizaPlano(db::Transaction &transacao, QWidget *parent
     modelo_ = new ModeloBusca(this);
     grdPlanos_ = new QTableView(this);
     grdPlanos_->setObjectName(QStringLiteral("grdPlanos"));
+    grdPlanos_->setAccessibleName(QStringLiteral("Planos"));  // it has no caption to be named after
     grdPlanos_->setModel(modelo_);
     grdPlanos_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdPlanos_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -121,6 +123,7 @@ TfrmLocalizaPlano::TfrmLocalizaPlano(db::Transaction &transacao, QWidget *parent
     connect(btnConfirmar, &QPushButton::clicked, this, &TfrmLocalizaPlano::btnConfirmarClick);
     connect(btnCancelar, &QPushButton::clicked, this, &TfrmLocalizaPlano::btnCancelarClick);
     instalarEnterComoTab(this);
+    NomesAcessiveis::nomearEntradas(this);
 
     protegido([&] {
         db::Query todos(tr_, QStringLiteral("SELECT * FROM DIETAS ") + kOrdem);

@@ -11,6 +11,7 @@
 #include "common/Formatos.h"
 #include "common/Mensagens.h"
 #include "common/Modal.h"
+#include "common/NomesAcessiveis.h"
 #include "common/Protegido.h"
 #include "common/Sessao.h"
 
@@ -48,6 +49,7 @@ TfrmPaciente::TfrmPaciente(db::Database &banco, QWidget *pai)
     MontaTela();
     LigaEventos();
     instalarEnterComoTab(this);
+    NomesAcessiveis::nomearEntradas(this);
 
     BufferFoto = Foto::branca();
     MudaEstadoCamposConsulta(true);

@@ -210,6 +210,7 @@ QWidget *TfrmPaciente::MontaPainelPaciente(QWidget *pai)
         ui->txtObs = criar<QPlainTextEdit>(ui->tabDadosGerais, "txtObs");
         ui->txtObs->setTabChangesFocus(true);
         ui->txtObs->setToolTip(QStringLiteral("Observações (Ctrl+Enter passa para Endereço)"));
+        ui->txtObs->setAccessibleName(QStringLiteral("Observações"));  // it has no caption to be named after
         g->addWidget(ui->txtObs, 2, 0, 1, 2);
 
         ui->txtPesoP = criar<QLineEdit>(ui->tabDadosGerais, "txtPesoP");

@@ -6,6 +6,7 @@
 #include "common/Entradas.h"
 #include "common/Formatos.h"
 #include "common/Mensagens.h"
+#include "common/NomesAcessiveis.h"
 #include "common/Sessao.h"
 
 #include <QComboBox>
@@ -99,6 +100,7 @@ TfrmPesquisas::TfrmPesquisas(db::Database &banco, QWidget *pai)
     connect(btnImprimeFinanceiro, &QPushButton::clicked, this, &TfrmPesquisas::btnImprimeFinanceiroClick);
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
     instalarEnterComoTab(this);
+    NomesAcessiveis::nomearEntradas(this);
     txtConsultaI->setFocus();
 }
 

@@ -5,6 +5,7 @@
 #include "common/Entradas.h"
 #include "common/Formatos.h"
 #include "common/Mensagens.h"
+#include "common/NomesAcessiveis.h"
 
 #include <QComboBox>
 #include <QDoubleValidator>
@@ -77,6 +78,7 @@ TfrmFinanceiro::TfrmFinanceiro(db::Database &banco, const QDateTime &dataAtual, 
     txtObs->setTabChangesFocus(true);
     Entradas::maiusculas(txtObs);
     Entradas::limitarTamanho(txtObs, kTamanhoObs);
+    txtObs->setAccessibleName(QStringLiteral("Observações"));  // it has no caption to be named after
 
     const BotoesConfirmar botoes = criarBotoesConfirmar(this);
     btnConfirmar = botoes.confirmar;
@@ -104,6 +106,7 @@ TfrmFinanceiro::TfrmFinanceiro(db::Database &banco, const QDateTime &dataAtual, 
 
     connect(btnConfirmar, &QPushButton::clicked, this, &TfrmFinanceiro::btnConfirmarClick);
     instalarEnterComoTab(this);
+    NomesAcessiveis::nomearEntradas(this);
 
     PreencherPagamento(dataAtual, padrao);
     txtData->setFocus();

@@ -6,6 +6,7 @@
 #include "common/Entradas.h"
 #include "common/Formatos.h"
 #include "common/Mensagens.h"
+#include "common/NomesAcessiveis.h"
 #include "common/Sessao.h"
 
 #include <QHBoxLayout>
@@ -56,6 +57,7 @@ TfrmGeraData::TfrmGeraData(QWidget *pai)
 
     connect(btnConfirmar, &QPushButton::clicked, this, &TfrmGeraData::btnConfirmarClick);
     instalarEnterComoTab(this);
+    NomesAcessiveis::nomearEntradas(this);
     txtData->setFocus();
     txtData->selectAll();
 }

@@ -5,6 +5,7 @@
 #include "common/Entradas.h"
 #include "common/Formatos.h"
 #include "common/Mensagens.h"
+#include "common/NomesAcessiveis.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,6 +54,7 @@ TfrmProximaConsulta::TfrmProximaConsulta(db::Database &banco, const QDateTime &d
 
     connect(btnConfirmar, &QPushButton::clicked, this, &TfrmProximaConsulta::btnConfirmarClick);
     instalarEnterComoTab(this);
+    NomesAcessiveis::nomearEntradas(this);
 
     db::Query q(transacao_, QStringLiteral("SELECT PAC_CON_P, PAC_CON_H FROM PACIENTES WHERE PAC_COD__ = ")
                                 + QString::number(codPaciente_));

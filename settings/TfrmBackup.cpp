@@ -4,6 +4,7 @@
 #include "common/Cores.h"
 #include "common/EnterComoTab.h"
 #include "common/Mensagens.h"
+#include "common/NomesAcessiveis.h"
 #include "common/Registro.h"
 #include "db/Atualizacao.h"
 #include "db/Database.h"
@@ -129,6 +130,7 @@ TfrmBackup::TfrmBackup(db::Database &banco, std::function<void()> aposReconectar
     setFixedSize(537, 156);
 
     instalarEnterComoTab(this);
+    NomesAcessiveis::nomearEntradas(this);
 }
 
 QWidget *TfrmBackup::criarPagina(const QString &legenda, QLineEdit *&caixa, const char *nomeCaixa,

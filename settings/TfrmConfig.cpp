@@ -4,6 +4,7 @@
 #include "common/EnterComoTab.h"
 #include "common/Entradas.h"
 #include "common/Mensagens.h"
+#include "common/NomesAcessiveis.h"
 #include "common/Protegido.h"
 #include "common/Registro.h"
 #include "db/Database.h"
@@ -121,6 +122,7 @@ TfrmConfig::TfrmConfig(db::Database &banco, QWidget *parent)
     for (Secao s : {Geral, Antropometria, Exames})
         terminarEdicao(s);
     instalarEnterComoTab(this);
+    NomesAcessiveis::nomearEntradas(this);
 }
 
 TfrmConfig::~TfrmConfig() = default;
