@@ -6,6 +6,7 @@
 #include "common/Entradas.h"
 #include "common/Formatos.h"
 #include "common/Mensagens.h"
+#include "common/NomesAcessiveis.h"
 #include "db/ConfigRelatorios.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@ namespace {
 // Colour value 2379379 (0x00244E73, blue-green-red): the band behind column 1.
 const QColor kFaixa(0x73, 0x4E, 0x24);
 const QColor kLampada(255, 255, 0);
+const QString kValNormal = QStringLiteral("Val. Normal");
 
 // Geometry of a group box, in pixels.
 constexpr int kXLegenda = 2, kLarguraLegenda = 126;
@@ -50,6 +52,17 @@ QPixmap desenhaLampada()
     return p;
 }
 
+// A lamp is lit by showing it; a screen reader hears why it is lit.
+class Lampada : public QLabel {
+public:
+    using QLabel::QLabel;
+    void setVisible(bool acesa) override
+    {
+        setAccessibleDescription(acesa ? QStringLiteral("fora da faixa de referência") : QString());
+        QLabel::setVisible(acesa);
+    }
+};
+
 QIcon desenhaReticencias()
 {
     QPixmap p(14, 14);
@@ -78,6 +91,7 @@ PainelFicha::PainelFicha(QWidget *pai, QComboBox *sexo, QComboBox *cor, std::fun
     auto *grpE = montarGrupo(QStringLiteral("  Exames    "), "grpExames", Ficha::exames(), lblDataM, QLatin1Char('M'));
     grpA->setGeometry(0, 0, kLarguraGrupoA, kAlturaGrupo);
     grpE->setGeometry(kXGrupoE, 0, kLarguraGrupoE, kAlturaGrupo);
+    nomearLinhas();
 
     // The numeric cells of column 1 check what was typed when they are left.
     for (const LinhaTela &l : linhas_)
@@ -121,7 +135,7 @@ QGroupBox *PainelFicha::montarGrupo(const QString &titulo, const char *nome, std
             l->setStyleSheet(QStringLiteral("color: yellow;"));
         datas[coluna] = l;
     }
-    auto *cabecalhoNormal = new QLabel(QStringLiteral("Val. Normal"), grupo);
+    auto *cabecalhoNormal = new QLabel(kValNormal, grupo);
     cabecalhoNormal->setObjectName(QStringLiteral("lblValNormal") + letra);
     cabecalhoNormal->setGeometry(kXNormal, kYCabecalho, kLarguraNormal, 14);
     cabecalhoNormal->setAlignment(Qt::AlignCenter);
@@ -181,12 +195,12 @@ QGroupBox *PainelFicha::montarGrupo(const QString &titulo, const char *nome, std
             if (def.normal == Ficha::Normal::ComBotao) {
                 linha.tabela = n->addAction(reticencias, QLineEdit::TrailingPosition);
                 linha.tabela->setObjectName(Ficha::celulaNormal(def) + QStringLiteral("Button"));
-                linha.tabela->setToolTip(QStringLiteral("Tabela de referência"));
+                linha.tabela->setText(QStringLiteral("Tabela de referência"));  // its tooltip too
             }
             linha.normal = n;
         }
         if (def.lampada) {
-            auto *led = new QLabel(grupo);
+            auto *led = new Lampada(grupo);
             led->setObjectName(QLatin1String(def.lampada));
             led->setPixmap(lampada);
             led->setGeometry(kXLampada, y(def) + (kAlturaCelula - kTamanhoLampada) / 2, kTamanhoLampada, kTamanhoLampada);
@@ -211,6 +225,7 @@ void PainelFicha::configurarExtras(const config::LinhaConfig &cfg)
         for (int coluna = 4; coluna >= 1; --coluna)
             l.celulas[coluna]->setEnabled(emUso);
     }
+    nomearLinhas();
 }
 
 void PainelFicha::definirReferenciaInfantil(config::ReferenciaInfantil referencia)
@@ -253,6 +268,8 @@ void PainelFicha::limpar()
         if (l.lampada)
             l.lampada->hide();
     }
+    for (int coluna = 1; coluna <= 4; ++coluna)
+        nomearColuna(coluna);
 }
 
 void PainelFicha::mostrar(int coluna, const consulta::Registro &c)
@@ -262,6 +279,7 @@ void PainelFicha::mostrar(int coluna, const consulta::Registro &c)
     lblDataM[coluna]->setText(data);
     if (coluna == 1)
         avaliacao_->definirDatas(nascimento_, c.data);
+    nomearColuna(coluna);
     for (const LinhaTela &l : linhas_) {
         // Placing the value raises the cell's change handlers as typing would.
         l.celulas[coluna]->setText(c[l.def->campo]);
@@ -290,6 +308,28 @@ QLineEdit *PainelFicha::celula(Ficha::Campo campo, int coluna) const
 }
 
 QString PainelFicha::data(int coluna) const { return lblDataA[coluna]->text(); }
+
+// A screen reader says a cell as its row and its consultation's date.
+void PainelFicha::nomearColuna(int coluna)
+{
+    const QString data = lblDataA[coluna]->text();
+    const QString sufixo = QStringLiteral(", ") + (data.isEmpty() ? QStringLiteral("sem consulta") : data);
+    for (const LinhaTela &l : linhas_)
+        l.celulas[coluna]->setAccessibleName(NomesAcessiveis::nomeDoRotulo(l.legenda->text()) + sufixo);
+}
+
+void PainelFicha::nomearLinhas()
+{
+    for (const LinhaTela &l : linhas_) {
+        const QString rotulo = NomesAcessiveis::nomeDoRotulo(l.legenda->text());
+        if (l.normal)
+            l.normal->setAccessibleName(rotulo + QStringLiteral(", ") + kValNormal);
+        if (l.lampada)
+            l.lampada->setAccessibleName(rotulo);
+    }
+    for (int coluna = 1; coluna <= 4; ++coluna)
+        nomearColuna(coluna);
+}
 
 void PainelFicha::txtIdade1Validate(QLineEdit *celula)
 {

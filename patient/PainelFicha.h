@@ -75,6 +75,9 @@ private:
     QGroupBox *montarGrupo(const QString &titulo, const char *nome, std::span<const Ficha::Linha> linhas,
                            std::array<QLabel *, 5> &datas, QChar letra);
     void txtIdade1Validate(QLineEdit *celula);
+    // Accessible names from the captions and the column's date.
+    void nomearColuna(int coluna);
+    void nomearLinhas();
 
     std::vector<LinhaTela> linhas_;  // indexed by Ficha::Campo
     std::array<QLabel *, 5> lblDataA{}, lblDataM{};

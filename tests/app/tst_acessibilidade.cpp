@@ -41,6 +41,8 @@ class TstAcessibilidade : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void entradasNomeadasPelasLegendas();
+    void celulasDaFichaPelaLinhaEData();
+    void lampadaDescritaSoQuandoAcesa();
     void entradasDasJanelas();
 };
 
@@ -197,6 +199,72 @@ void TstAcessibilidade::entradasNomeadasPelasLegendas()
     }
     criados.sort();
     QCOMPARE(nomesObjetos, criados);
+}
+
+void TstAcessibilidade::celulasDaFichaPelaLinhaEData()
+{
+    BancoTeste arquivo;
+    db::Database banco;
+    banco.connect(arquivo.caminho());
+    executar(banco, "UPDATE CONFIG_RELATORIOS SET CRE_E1A_U = '1', CRE_E1A_N = 'CINTURA'");
+    inserirPaciente(banco, 1, QDate(2016, 1, 20));
+    inserirConsulta(banco, 1, 1, QDate(2024, 4, 2));
+    inserirConsulta(banco, 2, 1, QDate(2023, 9, 25));
+    inserirPaciente(banco, 2, QDate(2016, 1, 20));
+
+    TfrmPaciente janela(banco);
+    janela.SelecionarPaciente(1);
+    using Ficha::Campo;
+    const auto celula = [&](Campo campo, int coluna) {
+        return controle(janela, Ficha::celula(Ficha::linha(campo), coluna));
+    };
+    struct Caso {
+        Campo campo;
+        int coluna;
+        QString nome;
+    };
+    const Caso casos[] = {
+        {Campo::Peso, 1, "Peso (Kg), 02/04/2024"},           // typed
+        {Campo::IMC, 2, "IMC, 25/09/2023"},                  // derived
+        {Campo::Pressao, 1, "Pressão Arterial, 02/04/2024"},  // text
+        {Campo::ExtraM1, 1, "CINTURA, 02/04/2024"},          // extra in use, under its configured name
+        {Campo::ExtraE1, 2, "Extra 01, 25/09/2023"},         // extra not in use
+        {Campo::Trigli, 3, "Triglicerídeos, sem consulta"},  // a column without a consultation
+    };
+    for (const Caso &c : casos)
+        QCOMPARE(nome(celula(c.campo, c.coluna)), c.nome);
+
+    QWidget *normal = controle(janela, Ficha::celulaNormal(Ficha::linha(Campo::IMC)));
+    QCOMPARE(nome(normal), QStringLiteral("IMC, Val. Normal"));
+    QCOMPARE(nome(normal->findChild<QToolButton *>()), QStringLiteral("Tabela de referência"));
+
+    // Another patient: the names follow the sheet as it is reloaded.
+    janela.SelecionarPaciente(2);
+    QCOMPARE(nome(celula(Campo::Peso, 1)), QStringLiteral("Peso (Kg), sem consulta"));
+    QCOMPARE(nome(celula(Campo::IMC, 2)), QStringLiteral("IMC, sem consulta"));
+}
+
+void TstAcessibilidade::lampadaDescritaSoQuandoAcesa()
+{
+    BancoTeste arquivo;
+    db::Database banco;
+    banco.connect(arquivo.caminho());
+    // A girl of 8: a TSH of 7 is above her range, 3 within it.
+    inserirPaciente(banco, 1, QDate(2016, 1, 20));
+    inserirConsulta(banco, 1, 1, QDate(2024, 4, 2), 7);
+    inserirPaciente(banco, 2, QDate(2016, 1, 20));
+    inserirConsulta(banco, 2, 2, QDate(2024, 4, 2), 3);
+
+    TfrmPaciente janela(banco);
+    QWidget *lampada = controle(janela, "ledTSH");
+    janela.SelecionarPaciente(1);
+    QVERIFY(!lampada->isHidden());
+    QCOMPARE(nome(lampada), QStringLiteral("TSH"));
+    QCOMPARE(descricao(lampada), QStringLiteral("fora da faixa de referência"));
+
+    janela.SelecionarPaciente(2);
+    QVERIFY(lampada->isHidden());
+    QCOMPARE(descricao(lampada), QString());
 }
 
 // One input of each window by its caption, and no input of any left unnamed.
