@@ -32,6 +32,8 @@ TfrmHistorico::TfrmHistorico(db::Transaction &transacao, int codigoPaciente, QLi
     setObjectName(QStringLiteral("frmHistorico"));
     setWindowTitle(QStringLiteral("Histórico do Paciente"));
     MontaGrade();
+    // The grid has no caption of its own: it is the window.
+    grdHistorico->setAccessibleName(windowTitle());
 }
 
 void TfrmHistorico::MontaGrade()

@@ -8,9 +8,11 @@
 #include "app/TfrmNews.h"
 #include "common/NomesAcessiveis.h"
 #include "common/Sessao.h"
+#include "db/ConfigRelatorios.h"
 #include "ficha/Ficha.h"
 #include "mealplan/TfrmLocalizaPlano.h"
 #include "patient/TfrmPaciente.h"
+#include "reports/TfrmHistorico.h"
 #include "reports/TfrmPesquisas.h"
 #include "schedule/TfrmConfirmaConsulta.h"
 #include "schedule/TfrmFinanceiro.h"
@@ -303,6 +305,8 @@ void TstAcessibilidade::entradasDasJanelas()
         {[&] { return new plano::TfrmLocalizaPlano(transacao); }, {{"txtDescricao", "Descrição"}}},
         {[&] { return new TfrmBackup(banco, [] {}); }, {{"txtArquivo", "Selecione o arquivo a ser Restaurado"}}},
         {[&] { return new TfrmPesquisas(banco); }, {{"txtConsultaF", "DATA FINAL"}, {"txtForma", "FORMA PAGTO"}}},
+        {[&] { return new TfrmHistorico(transacao, 1, Ficha::historico(config::LinhaConfig{}), {}); },
+         {{"grdHistorico", "Histórico do Paciente"}}},
         {[&] { return new TfrmNews; }, {{"wbNews", "Novidades do Varimeta"}}},
         {[&] { return new TfrmMenu; },
          {{"txtBusca", "Digite o nome do paciente a ser localizado e pressione o <ENTER>"}}},
