@@ -48,6 +48,13 @@ enum class Normal {
     Campo      // filled by the classification
 };
 
+// The values a typed row accepts, bounds included: beyond them a value is a
+// slip of the keyboard or a paste, and would wreck the charts and the formulas.
+struct Faixa {
+    double minimo, maximo;
+    bool contem(double valor) const { return valor >= minimo && valor <= maximo; }
+};
+
 struct Linha {
     Campo campo;
     Grupo grupo;
@@ -62,8 +69,9 @@ struct Linha {
     std::optional<Avaliacao::Linha> classificacao;
     const char *historico;  // label in the history; an extra row takes its caption
     int extra;              // 1..4 (anthropometry) or 1..3 (exams) for the extra rows, else 0
+    std::optional<Faixa> faixa;  // the typed numeric rows; none for the derived and text rows
 
-    bool entrada() const { return tipo != Tipo::Derivado; }
+    constexpr bool entrada() const { return tipo != Tipo::Derivado; }
 };
 
 std::span<const Linha> linhas();  // all of them, in order
@@ -88,6 +96,9 @@ QString texto(const Linha &l, const db::Field &valor);
 // What a cell's text stores: a number read with the decimal comma (0 when
 // empty or not a number), or the text unchanged.
 QVariant valorGravado(const Linha &l, const QString &texto);
+// Whether a typed cell's text may stand: empty, free text, or a number within
+// the row's range.
+bool aceita(const Linha &l, const QString &texto);
 
 // The history's rows, in order: its label (extra rows labelled as the sheet
 // shows them with these settings) and the sheet row it shows.

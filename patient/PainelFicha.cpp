@@ -96,7 +96,7 @@ PainelFicha::PainelFicha(QWidget *pai, QComboBox *sexo, QComboBox *cor, std::fun
     // The numeric cells of column 1 check what was typed when they are left.
     for (const LinhaTela &l : linhas_)
         if (l.def->entrada() && l.def->formato == Ficha::Formato::Numero)
-            Entradas::aoSair(l.celulas[1], [this, c = l.celulas[1]] { txtIdade1Validate(c); });
+            Entradas::aoSair(l.celulas[1], [this, def = l.def, c = l.celulas[1]] { txtIdade1Validate(*def, c); });
 
     CelulasFicha celulas;
     for (const LinhaTela &l : linhas_)
@@ -331,15 +331,32 @@ void PainelFicha::nomearLinhas()
         nomearColuna(coluna);
 }
 
-void PainelFicha::txtIdade1Validate(QLineEdit *celula)
+void PainelFicha::txtIdade1Validate(const Ficha::Linha &def, QLineEdit *celula)
 {
     // Only what the user typed is checked: the derived cells may hold "0.00".
-    if (celula->isReadOnly() || !celula->isModified() || celula->text().trimmed().isEmpty())
+    if (celula->isReadOnly() || !celula->isModified() || Ficha::aceita(def, celula->text()))
         return;
-    bool numero = false;
-    Formatos::lerNumero(celula->text(), &numero);
-    if (numero)
-        return;
+    recusar(celula);
+}
+
+QLineEdit *PainelFicha::recusaForaDaFaixa()
+{
+    for (const LinhaTela &l : linhas_) {
+        QLineEdit *c = l.celulas[1];
+        if (!l.def->faixa || c->isReadOnly() || !c->isModified())
+            continue;
+        bool numero = false;
+        const double valor = Formatos::lerNumero(c->text(), &numero);
+        if (numero && !l.def->faixa->contem(valor)) {
+            recusar(c);
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+void PainelFicha::recusar(QLineEdit *celula)
+{
     Mensagens::informacao(QStringLiteral("O Valor Informado é Inválido."), window());
     celula->setFocus();
 }

@@ -54,6 +54,10 @@ public:
     void lerColuna1(consulta::Registro &c) const;
     // Column 1's entry cells read-only (browse) or editable.
     void somenteLeitura(bool sim);
+    // The first cell of column 1 typed with a number outside its row's
+    // range, given the cell's message and the focus; none when all are fine.
+    // A save must not store what the check of a cell refused.
+    QLineEdit *recusaForaDaFaixa();
 
     // The history's rows, the extra ones labelled as the sheet shows them.
     QList<Ficha::LinhaHistorico> linhasHistorico() const;
@@ -74,7 +78,8 @@ private:
     // `letra` 'A' or 'M' names the date labels (lblDataA1..) and the "Val. Normal" heading.
     QGroupBox *montarGrupo(const QString &titulo, const char *nome, std::span<const Ficha::Linha> linhas,
                            std::array<QLabel *, 5> &datas, QChar letra);
-    void txtIdade1Validate(QLineEdit *celula);
+    void txtIdade1Validate(const Ficha::Linha &def, QLineEdit *celula);
+    void recusar(QLineEdit *celula);
     // Accessible names from the captions and the column's date.
     void nomearColuna(int coluna);
     void nomearLinhas();

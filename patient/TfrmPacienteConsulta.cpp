@@ -152,6 +152,13 @@ void TfrmPaciente::btnAlterarConsultaClick()
 
 void TfrmPaciente::btnConfirmaConsultaClick()
 {
+    // A shortcut or a click may reach here without leaving the cell, whose
+    // check would have refused the value.
+    if (QLineEdit *recusada = ui->painelFicha->recusaForaDaFaixa()) {
+        ui->pgcPaginas->setCurrentWidget(ui->tabPerfil);
+        recusada->setFocus();
+        return;
+    }
     const int codigo = codigoConsultaAtual_;
     AtualizaConsulta(codigo);
     MudaEstadoCamposConsulta(true);

@@ -5,6 +5,9 @@
 #include "Paciente.h"
 #include "assessment/Graficos.h"
 #include "common/Cores.h"
+#include "common/Formatos.h"
+
+#include <QClipboard>
 
 using namespace vmtest;
 
@@ -24,6 +27,8 @@ private Q_SLOTS:
     void novaConsultaRecusadaNaoDeixaMetade();
     void confirmarGravaAColuna1EAsNotas();
     void celulasAceitamSoNumero();
+    void valoresForaDaFaixaRecusados_data();
+    void valoresForaDaFaixaRecusados();
     void excluirConsultaAntigaAbertaPorData();
     void promptSemDataNaoCriaConsulta_data();
     void promptSemDataNaoCriaConsulta();
@@ -364,6 +369,76 @@ void TstPacienteConsulta::celulasAceitamSoNumero()
     QCOMPARE(pressao->text(), QStringLiteral("12X8"));
     QTest::keyClick(pressao, Qt::Key_Tab);
     QVERIFY(respostas.textos().isEmpty());
+}
+
+// An absurd value typed or pasted is refused when the cell is left, and the
+// save refuses it too, however it was reached: it never reaches the charts.
+void TstPacienteConsulta::valoresForaDaFaixaRecusados_data()
+{
+    QTest::addColumn<QString>("celula");
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("colado");
+    QTest::addColumn<bool>("aceito");
+    QTest::newRow("peso de 700 kg") << "txtPeso1" << "CON_PES__" << "700" << false << true;
+    QTest::newRow("peso de 100000") << "txtPeso1" << "CON_PES__" << "100000" << false << false;
+    QTest::newRow("peso negativo colado") << "txtPeso1" << "CON_PES__" << "-5" << true << false;
+    QTest::newRow("peso 1e308 colado") << "txtPeso1" << "CON_PES__" << "1e308" << true << false;
+    QTest::newRow("estatura de 300 cm") << "txtAltura1" << "CON_EST__" << "300" << false << true;
+    QTest::newRow("estatura de 300,5 cm") << "txtAltura1" << "CON_EST__" << "300,5" << false << false;
+    QTest::newRow("prega de 150 mm") << "txtPT1" << "CON_PRE_T" << "150" << false << false;
+    QTest::newRow("glicemia negativa colada") << "txtGlicemia1" << "CON_GLI_J" << "-90" << true << false;
+    QTest::newRow("hemoglobina de 14,2") << "txtHemoglobina1" << "CON_HEM__" << "14,2" << false << true;
+    QTest::newRow("hemoglobina de 142") << "txtHemoglobina1" << "CON_HEM__" << "142" << false << false;
+}
+
+void TstPacienteConsulta::valoresForaDaFaixaRecusados()
+{
+    QFETCH(QString, celula);
+    QFETCH(QString, coluna);
+    QFETCH(QString, texto);
+    QFETCH(bool, colado);
+    QFETCH(bool, aceito);
+    Ambiente a;
+    Respostas respostas;
+    inserirPaciente(a.banco(), 1, "ANA", QDate(1990, 3, 15));
+    inserirConsulta(a.banco(), 1, 1, QDate(2024, 4, 2));
+    TfrmPaciente janela(a.banco());
+    janela.SelecionarPaciente(1);
+    mostrar(janela);
+    clicar(janela, "btnAlterarConsulta");
+    const QString gravadoAntes = consultar(a.banco(), QStringLiteral("SELECT %1 FROM CONSULTAS").arg(coluna)).asString();
+
+    QLineEdit *c = campo(janela, celula);
+    c->setFocus();
+    c->selectAll();
+    if (colado) {
+        QApplication::clipboard()->setText(texto);
+        QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(c, texto);
+    }
+    QCOMPARE(c->text(), texto);
+    QTest::keyClick(c, Qt::Key_Tab);
+    const QStringList recusa{"O Valor Informado é Inválido."};
+    QCOMPARE(respostas.textos(), aceito ? QStringList() : recusa);
+    QCOMPARE(QApplication::focusWidget() == c, !aceito);
+
+    // Confirmed from another page, the cell never left again.
+    controle<QTabWidget>(janela, "pgcPaginas")->setCurrentIndex(3);
+    respostas.limpar();
+    clicar(janela, "btnConfirmaConsulta");
+    const db::Field gravado = consultar(a.banco(), QStringLiteral("SELECT %1 FROM CONSULTAS").arg(coluna));
+    if (aceito) {
+        QVERIFY(respostas.textos().isEmpty());
+        QCOMPARE(gravado.asDouble(), Formatos::lerNumero(texto));
+        return;
+    }
+    QCOMPARE(respostas.textos(), recusa);
+    QVERIFY(janela.EditandoConsulta());
+    QCOMPARE(controle<QTabWidget>(janela, "pgcPaginas")->currentIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), c);
+    QCOMPARE(gravado.asString(), gravadoAntes);
 }
 
 void TstPacienteConsulta::excluirConsultaAntigaAbertaPorData()
