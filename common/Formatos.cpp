@@ -1,5 +1,7 @@
 #include "Formatos.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace Formatos {
@@ -52,6 +54,15 @@ double lerNumero(const QString &texto, bool *ok)
     if (ok)
         *ok = valido;
     return v;
+}
+
+double lerValor(const QString &texto, bool *ok)
+{
+    static const QRegularExpression pontoDecimal(QStringLiteral("^-?\\d*\\.\\d{1,2}$"));
+    QString t = texto.trimmed();
+    if (pontoDecimal.match(t).hasMatch())
+        t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return lerNumero(t, ok);
 }
 
 QString data(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }

@@ -21,6 +21,11 @@ QString geral(double valor);
 // A typed number with the decimal comma (grouping dots allowed); empty or
 // not a number reads as 0, and `ok` (when given) tells which it was.
 double lerNumero(const QString &texto, bool *ok = nullptr);
+// An amount typed as lerNumero reads it, or with a single point followed by
+// one or two digits as the decimal separator, as the numeric keypad's
+// decimal key gives it ("150.50", "1500.5"); "1.500" stays a thousand and
+// five hundred.
+double lerValor(const QString &texto, bool *ok = nullptr);
 
 // dd/mm/yyyy in both directions; an invalid text gives an invalid date.
 QString data(const QDate &d);

@@ -36,7 +36,7 @@ std::optional<Registro> ler(db::Transaction &tr, int codigo)
     r.observacoes = texto("PAC_OBS__");
     r.endereco = texto("PAC_END__");
     r.cidade = texto("PAC_CID__");
-    r.estado = texto("PAC_EST__");
+    r.estado = texto("PAC_EST__").trimmed();  // CHAR(2): an empty state was stored as two blanks
     r.bairro = texto("PAC_BAI__");
     r.cep = texto("PAC_CEP__");
     r.fone1 = texto("PAC_FON_1");
@@ -76,7 +76,7 @@ void gravar(db::Transaction &tr, const Registro &r, int chave)
     q.bind(QStringLiteral("PAC_OBS__"), r.observacoes);
     q.bind(QStringLiteral("PAC_END__"), r.endereco);
     q.bind(QStringLiteral("PAC_CID__"), r.cidade);
-    q.bind(QStringLiteral("PAC_EST__"), r.estado);
+    q.bind(QStringLiteral("PAC_EST__"), r.estado.trimmed().isEmpty() ? QVariant() : QVariant(r.estado));
     q.bind(QStringLiteral("PAC_BAI__"), r.bairro);
     q.bind(QStringLiteral("PAC_CEP__"), r.cep);
     q.bind(QStringLiteral("PAC_FON_1"), r.fone1);
@@ -121,6 +121,20 @@ void gravarAndamento(db::Transaction &tr, int codigo, const QString &andamento)
     q.bind(QStringLiteral("PAC_AND__"), andamento);
     q.bind(QStringLiteral("PAC_COD__"), codigo);
     q.exec();
+}
+
+LimiteNascimento limiteNascimento(db::Transaction &tr, int codigo)
+{
+    db::Query q(tr, QStringLiteral("SELECT CAST('TODAY' AS DATE) AS HOJE,\n"
+                                   "(SELECT MIN(CON_DAT__) FROM CONSULTAS WHERE CON_PAC__ = :PAC_COD__) AS PRIMEIRA\n"
+                                   "FROM RDB$DATABASE"));
+    q.bind(QStringLiteral("PAC_COD__"), codigo);
+    q.open();
+    const QDate hoje = q.value(QStringLiteral("HOJE")).asDate();
+    const QDate primeira = q.value(QStringLiteral("PRIMEIRA")).asDate();
+    if (primeira.isValid() && primeira < hoje)
+        return {primeira, true};
+    return {hoje, false};
 }
 
 db::Trava travar(db::Transaction &tr, int codigo)

@@ -43,6 +43,13 @@ void excluir(db::Transaction &tr, int codigo);
 // The progress notes alone, as a consultation's save writes them.
 QString lerAndamento(db::Transaction &tr, int codigo);
 void gravarAndamento(db::Transaction &tr, int codigo, const QString &andamento);
+// The latest birth date the patient may have: the server's today, or the
+// date of the patient's first consultation when that is earlier.
+struct LimiteNascimento {
+    QDate data;
+    bool porConsulta = false;
+};
+LimiteNascimento limiteNascimento(db::Transaction &tr, int codigo);
 // Locks the patient's row for an edit, until `tr` ends.
 db::Trava travar(db::Transaction &tr, int codigo);
 

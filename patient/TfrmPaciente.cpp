@@ -25,6 +25,8 @@
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 
+#include <cmath>
+
 namespace {
 
 TfrmPaciente *g_instancia = nullptr;
@@ -89,7 +91,15 @@ void TfrmPaciente::LigaEventos()
 
     // Entry rules of the patient fields.
     ui->txtCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), ui->txtCodigo));
-    ui->txtPesoP->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), ui->txtPesoP));
+    // Whole kilograms: a decimal typed is kept until the field is left and
+    // then rounded, so "70,5" never runs together into 705.
+    ui->txtPesoP->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}([,.]\\d{0,2})?")), ui->txtPesoP));
+    ui->txtPesoP->setToolTip(QStringLiteral("Informe o peso em quilos inteiros"));
+    Entradas::aoSair(ui->txtPesoP, [this] {
+        if (!ui->txtPesoP->isReadOnly() && !ui->txtPesoP->text().trimmed().isEmpty())
+            ui->txtPesoP->setText(QString::number(PesoProgramado()));
+    });
     for (QLineEdit *c : {ui->txtNome, ui->txtEndereco, ui->txtBairro, ui->txtConvenio})
         Entradas::maiusculas(c);
     Entradas::minusculas(ui->txtEmail);
@@ -103,8 +113,14 @@ void TfrmPaciente::LigaEventos()
                  || t.at(0) == QLatin1Char('-'));
     });
     Entradas::aoSair(ui->txtValor, [this] {
-        if (!ui->txtValor->isReadOnly())
-            ui->txtValor->setText(Formatos::doisDecimais(Formatos::lerNumero(ui->txtValor->text())));
+        if (ui->txtValor->isReadOnly())
+            return;
+        bool valido = false;
+        const double valor = Formatos::lerValor(ui->txtValor->text(), &valido);
+        if (valido || ui->txtValor->text().trimmed().isEmpty())
+            ui->txtValor->setText(Formatos::doisDecimais(valor));
+        else
+            RecusaValor();
     });
     ui->txtIdade->setFocusPolicy(Qt::ClickFocus);  // never typed into: Tab skips it
     Cores::definirSomenteLeitura(ui->txtIdade, true);
@@ -244,12 +260,12 @@ paciente::Registro TfrmPaciente::PacienteDosCampos() const
     p.celular = ui->txtCelular->displayText();
     p.email = ui->txtEmail->text();
     // The column is required: an emptied target weight is no target, 0.
-    p.pesoProgramado = ui->txtPesoP->text().trimmed().toInt();
+    p.pesoProgramado = PesoProgramado();
     p.foto = BufferFoto;
     if (ui->txtAndamento->toPlainText() != andamentoLido_)
         p.andamento = ui->txtAndamento->toPlainText();
     p.convenio = ui->txtConvenio->text();
-    p.valor = Formatos::lerNumero(ui->txtValor->text());
+    p.valor = Formatos::lerValor(ui->txtValor->text());
     return p;
 }
 
@@ -269,7 +285,8 @@ void TfrmPaciente::LimparPaciente()
 void TfrmPaciente::DefineCombo(QComboBox *combo, const QString &texto)
 {
     int i = combo->findText(texto, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (i < 0 && !texto.isEmpty()) {
+    // A blank text is no value: the empty item, never a blank-looking new one.
+    if (i < 0 && !texto.trimmed().isEmpty()) {
         // A stored value outside the list is shown as it is, not lost.
         combo->addItem(texto);
         i = combo->count() - 1;
@@ -374,15 +391,49 @@ bool TfrmPaciente::ValidaPaciente()
         campo->setFocus();
         return false;
     };
-    if (ui->txtCodigo->text().trimmed().isEmpty())
+    // Code 0 would be a patient the main window's list can never open.
+    if (ui->txtCodigo->text().trimmed().toInt() < 1)
         return recusa(QStringLiteral("Código inválido ou não informado."), ui->txtCodigo);
     if (ui->txtNome->text().trimmed().isEmpty())
         return recusa(QStringLiteral("Nome inválido ou não informado."), ui->txtNome);
     if (Entradas::dataVazia(ui->txtNascimento))
         return recusa(QStringLiteral("Data de Nascimento inválida ou não informada."), ui->txtNascimento);
+    // A birth date after today or after a consultation is a negative age.
+    const paciente::LimiteNascimento limite = paciente::limiteNascimento(transacao_, codigoPaciente_);
+    if (Formatos::lerData(ui->txtNascimento->text()) > limite.data)
+        return recusa(limite.porConsulta
+                          ? QStringLiteral("Data de Nascimento inválida: posterior à primeira consulta do paciente, "
+                                           "em %1.").arg(Formatos::data(limite.data))
+                          : QStringLiteral("Data de Nascimento inválida: posterior à data de hoje."),
+                      ui->txtNascimento);
     if (ui->cboCor->currentText().isEmpty())
         return recusa(QStringLiteral("Cor inválida ou não informada."), ui->cboCor);
+    bool valorValido = false;
+    Formatos::lerValor(ui->txtValor->text(), &valorValido);
+    if (!valorValido && !ui->txtValor->text().trimmed().isEmpty()) {
+        RecusaValor();
+        return false;
+    }
     return true;
+}
+
+int TfrmPaciente::PesoProgramado() const
+{
+    // Comma or point, the decimal separator typed; alone at the end, nothing.
+    QString texto = ui->txtPesoP->text().trimmed();
+    texto.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (texto.endsWith(QLatin1Char(',')))
+        texto.chop(1);
+    return int(std::lround(Formatos::lerNumero(texto)));
+}
+
+// A fee the practice did not mean must never pass for 0: it is the default
+// of every payment.
+void TfrmPaciente::RecusaValor()
+{
+    Mensagens::informacao(QStringLiteral("O Valor Informado é Inválido."), this);
+    ui->pgcPaciente->setCurrentWidget(ui->tabFinanceiro);
+    ui->txtValor->setFocus();
 }
 
 void TfrmPaciente::btnConfirmarClick()

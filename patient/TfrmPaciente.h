@@ -98,6 +98,8 @@ private:
     void txtNascimentoExit();
     bool txtObsKeyDown(QKeyEvent *tecla);
     bool ValidaPaciente();
+    int PesoProgramado() const;
+    void RecusaValor();
     void MostraFoto(const QByteArray &jpeg);
     void DefineMarcaEnter(bool marca);
     void FocaCodigo();

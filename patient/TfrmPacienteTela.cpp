@@ -311,7 +311,7 @@ QWidget *TfrmPaciente::MontaPainelPaciente(QWidget *pai)
     ui->btnEditar = botao(conteudo, QStringLiteral("E&ditar Perfil"), "btnEditar");
     ui->btnExcluir = botao(conteudo, QStringLiteral("E&xcluir Paciente"), "btnExcluir");
     ui->btnConfirmar = botao(conteudo, QStringLiteral("&Confirmar"), "btnConfirmar");
-    ui->btnCancelar = botao(conteudo, QStringLiteral("&Cancelar"), "btnCancelar");
+    ui->btnCancelar = botao(conteudo, QStringLiteral("Ca&ncelar"), "btnCancelar");
     for (auto [b, y] : {std::pair{ui->btnEditar, 78}, {ui->btnConfirmar, 78}, {ui->btnExcluir, 116}, {ui->btnCancelar, 116}}) {
         b->setGeometry(536, y, 94, 32);
         b->setFont(normal);

@@ -31,6 +31,14 @@ private Q_SLOTS:
     void fotoGrandeReduzidaAoIncluir();
     void teclado();
     void listasDeCidadeEEstado();
+    void nascimentoDepoisDeHojeOuDaPrimeiraConsulta_data();
+    void nascimentoDepoisDeHojeOuDaPrimeiraConsulta();
+    void valorComPontoDecimal_data();
+    void valorComPontoDecimal();
+    void pesoProgramadoEmQuilosInteiros_data();
+    void pesoProgramadoEmQuilosInteiros();
+    void confirmarECancelarTemAtalhosProprios();
+    void estadoVazioGravadoComoNulo();
 };
 
 void TstPacienteRegistro::initTestCase() { registroTemporario(); }
@@ -135,6 +143,7 @@ void TstPacienteRegistro::validacoesEmOrdem_data()
     QTest::addColumn<QString>("mensagem");
     QTest::addColumn<QString>("foco");
     QTest::newRow("código") << "" << "" << "" << "Código inválido ou não informado." << "txtCodigo";
+    QTest::newRow("código zero") << "0" << "ANA" << "" << "Código inválido ou não informado." << "txtCodigo";
     QTest::newRow("nome em branco") << "3" << "   " << "" << "Nome inválido ou não informado." << "txtNome";
     QTest::newRow("nascimento") << "3" << "ANA" << "" << "Data de Nascimento inválida ou não informada."
                                 << "txtNascimento";
@@ -436,6 +445,199 @@ void TstPacienteRegistro::listasDeCidadeEEstado()
     clicar(janela, "btnConfirmar");
     QCOMPARE(consultar(a.banco(), "SELECT PAC_CID__ || '/' || PAC_EST__ FROM PACIENTES").asString(),
              QStringLiteral("ZORTEA/RS"));
+    QVERIFY(respostas.textos().isEmpty());
+}
+
+void TstPacienteRegistro::nascimentoDepoisDeHojeOuDaPrimeiraConsulta_data()
+{
+    QTest::addColumn<bool>("comConsulta");
+    QTest::addColumn<QDate>("nascimento");
+    QTest::addColumn<QString>("mensagem");
+    // Today is the server's: the age is counted from it.
+    const QDate hoje = QDate::currentDate();
+    QTest::newRow("amanhã") << false << hoje.addDays(1) << "Data de Nascimento inválida: posterior à data de hoje.";
+    QTest::newRow("hoje") << false << hoje << "";
+    QTest::newRow("depois da primeira consulta")
+        << true << QDate(2023, 3, 2)
+        << "Data de Nascimento inválida: posterior à primeira consulta do paciente, em 01/03/2023.";
+    QTest::newRow("no dia da primeira consulta") << true << QDate(2023, 3, 1) << "";
+}
+
+void TstPacienteRegistro::nascimentoDepoisDeHojeOuDaPrimeiraConsulta()
+{
+    QFETCH(bool, comConsulta);
+    QFETCH(QDate, nascimento);
+    QFETCH(QString, mensagem);
+    Ambiente a;
+    Respostas respostas;
+    inserirPaciente(a.banco(), 1, "BIA", QDate(2015, 3, 3));
+    if (comConsulta) {
+        inserirConsulta(a.banco(), 10, 1, QDate(2024, 1, 5));
+        inserirConsulta(a.banco(), 11, 1, QDate(2023, 3, 1));
+    }
+    TfrmPaciente janela(a.banco());
+    janela.SelecionarPaciente(1);
+    mostrar(janela);
+    clicar(janela, "btnEditar");
+    campo(janela, "txtNascimento")->setText(nascimento.toString("dd/MM/yyyy"));
+    clicar(janela, "btnConfirmar");
+
+    const QDate gravado = consultar(a.banco(), "SELECT PAC_NAS__ FROM PACIENTES").asDate();
+    if (mensagem.isEmpty()) {
+        QVERIFY(respostas.textos().isEmpty());
+        QCOMPARE(gravado, nascimento);
+        return;
+    }
+    QCOMPARE(respostas.textos(), QStringList{mensagem});
+    QCOMPARE(QApplication::focusWidget(), campo(janela, "txtNascimento"));
+    QVERIFY(janela.EditandoPaciente());
+    QCOMPARE(gravado, QDate(2015, 3, 3));
+}
+
+// The fee is the default of every payment: a point typed from the numeric
+// keypad is the decimal separator, and what cannot be read is refused, on
+// leaving the field and on saving, never stored as 0.
+void TstPacienteRegistro::valorComPontoDecimal_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<bool>("sai");  // leaves the field before saving
+    QTest::addColumn<QString>("mostrado");
+    QTest::addColumn<double>("gravado");
+    QTest::newRow("ponto e dois decimais") << "150.50" << true << "150,50" << 150.5;
+    QTest::newRow("ponto e um decimal") << "1500.5" << true << "1.500,50" << 1500.5;
+    QTest::newRow("ponto salvo sem sair") << "150.50" << false << "150.50" << 150.5;
+    QTest::newRow("vírgula") << "150,5" << true << "150,50" << 150.5;
+    QTest::newRow("ponto de milhar") << "1.500" << true << "1.500,00" << 1500.0;
+    QTest::newRow("dois pontos") << "1.2.3" << true << "" << 80.0;
+    QTest::newRow("dois pontos salvo sem sair") << "1.2.3" << false << "" << 80.0;
+}
+
+void TstPacienteRegistro::valorComPontoDecimal()
+{
+    QFETCH(QString, digitado);
+    QFETCH(bool, sai);
+    QFETCH(QString, mostrado);
+    QFETCH(double, gravado);
+    const bool recusado = mostrado.isEmpty();
+    Ambiente a;
+    Respostas respostas;
+    inserirPaciente(a.banco(), 1, "BIA", QDate(2015, 3, 3));
+    executar(a.banco(), "UPDATE PACIENTES SET PAC_VAL__ = 80");
+    TfrmPaciente janela(a.banco());
+    janela.SelecionarPaciente(1);
+    mostrar(janela);
+    clicar(janela, "btnEditar");
+    controle<QTabWidget>(janela, "pgcPaciente")->setCurrentWidget(controle<QWidget>(janela, "tabFinanceiro"));
+    QLineEdit *valor = campo(janela, "txtValor");
+    valor->setFocus();
+    valor->selectAll();
+    QTest::keyClicks(valor, digitado);
+    if (sai) {
+        QTest::keyClick(valor, Qt::Key_Tab);
+        QCOMPARE(respostas.textos(), recusado ? QStringList{"O Valor Informado é Inválido."} : QStringList());
+        QCOMPARE(valor->text(), recusado ? digitado : mostrado);
+    }
+    respostas.limpar();
+    clicar(janela, "btnConfirmar");
+
+    QCOMPARE(consultar(a.banco(), "SELECT PAC_VAL__ FROM PACIENTES").asDouble(), gravado);
+    QCOMPARE(janela.EditandoPaciente(), recusado);
+    if (recusado) {
+        QCOMPARE(respostas.textos(), QStringList{"O Valor Informado é Inválido."});
+        QCOMPARE(QApplication::focusWidget(), valor);
+        QCOMPARE(valor->text(), digitado);
+    } else {
+        QVERIFY(respostas.textos().isEmpty());
+    }
+}
+
+// The column is whole kilograms: a decimal typed is rounded, never run into
+// the digits before it.
+void TstPacienteRegistro::pesoProgramadoEmQuilosInteiros_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<bool>("sai");
+    QTest::addColumn<int>("gravado");
+    QTest::newRow("vírgula") << "70,5" << true << 71;
+    QTest::newRow("ponto") << "70.5" << true << 71;
+    QTest::newRow("vírgula salvo sem sair") << "70,4" << false << 70;
+    QTest::newRow("inteiro") << "68" << true << 68;
+    QTest::newRow("vírgula sem decimais") << "68," << true << 68;
+}
+
+void TstPacienteRegistro::pesoProgramadoEmQuilosInteiros()
+{
+    QFETCH(QString, digitado);
+    QFETCH(bool, sai);
+    QFETCH(int, gravado);
+    Ambiente a;
+    Respostas respostas;
+    inserirPaciente(a.banco(), 1, "BIA", QDate(1990, 3, 3));
+    TfrmPaciente janela(a.banco());
+    janela.SelecionarPaciente(1);
+    mostrar(janela);
+    clicar(janela, "btnEditar");
+    QLineEdit *peso = campo(janela, "txtPesoP");
+    peso->setFocus();
+    peso->selectAll();
+    QTest::keyClicks(peso, digitado);
+    QCOMPARE(peso->text(), digitado);
+    if (sai) {
+        QTest::keyClick(peso, Qt::Key_Tab);
+        QCOMPARE(peso->text(), QString::number(gravado));
+    }
+    clicar(janela, "btnConfirmar");
+
+    QVERIFY(respostas.textos().isEmpty());
+    QCOMPARE(consultar(a.banco(), "SELECT PAC_PES_P FROM PACIENTES").asInt(), gravado);
+    QCOMPARE(peso->text(), QString::number(gravado));
+}
+
+void TstPacienteRegistro::confirmarECancelarTemAtalhosProprios()
+{
+    Ambiente a;
+    Respostas respostas;
+    inserirPaciente(a.banco(), 1, "BIA", QDate(2015, 3, 3));
+    TfrmPaciente janela(a.banco());
+    janela.SelecionarPaciente(1);
+    mostrar(janela);
+    QCOMPARE(botao(janela, "btnCancelar")->text(), QStringLiteral("Ca&ncelar"));
+
+    clicar(janela, "btnEditar");
+    campo(janela, "txtNome")->setText("BEATRIZ");
+    // A mnemonic presses its button after a short animation.
+    QTest::keyClick(&janela, Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(!janela.EditandoPaciente());
+    QCOMPARE(consultar(a.banco(), "SELECT PAC_NOM__ FROM PACIENTES").asString(), QStringLiteral("BEATRIZ"));
+
+    clicar(janela, "btnEditar");
+    campo(janela, "txtNome")->setText("OUTRA");
+    QTest::keyClick(&janela, Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(!janela.EditandoPaciente());
+    QCOMPARE(campo(janela, "txtNome")->text(), QStringLiteral("BEATRIZ"));
+    QCOMPARE(consultar(a.banco(), "SELECT PAC_NOM__ FROM PACIENTES").asString(), QStringLiteral("BEATRIZ"));
+    QVERIFY(respostas.textos().isEmpty());
+}
+
+void TstPacienteRegistro::estadoVazioGravadoComoNulo()
+{
+    Ambiente a;
+    Respostas respostas;
+    inserirPaciente(a.banco(), 1, "BIA", QDate(2015, 3, 3));
+    // As earlier saves left an empty state in the CHAR(2) column.
+    executar(a.banco(), "UPDATE PACIENTES SET PAC_EST__ = ''");
+    TfrmPaciente janela(a.banco());
+    auto *uf = controle<QComboBox>(janela, "cboUF");
+    const int itens = uf->count();
+    for (int vez = 0; vez < 2; ++vez) {
+        janela.SelecionarPaciente(1);
+        QCOMPARE(uf->count(), itens);
+        QCOMPARE(uf->currentText(), QString());
+        clicar(janela, "btnEditar");
+        clicar(janela, "btnConfirmar");
+        QVERIFY(consultar(a.banco(), "SELECT PAC_EST__ FROM PACIENTES").isNull());
+    }
+    QCOMPARE(uf->count(), itens);
     QVERIFY(respostas.textos().isEmpty());
 }
 
