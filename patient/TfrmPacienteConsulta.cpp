@@ -110,7 +110,7 @@ void TfrmPaciente::btnNovaConsultaClick()
     if (!TravaParaEditar(0))
         return;
     ReleAndamento();
-    TfrmGeraData prompt(this);
+    TfrmGeraData prompt(Formatos::lerData(ui->txtNascimento->text()), this);
     if (Modal::executar(prompt) != QDialog::Accepted) {
         transacao_.rollback();
         return;

@@ -21,8 +21,8 @@ TfrmGeraData *g_instancia = nullptr;
 
 TfrmGeraData *TfrmGeraData::instancia() { return g_instancia; }
 
-TfrmGeraData::TfrmGeraData(QWidget *pai)
-    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TfrmGeraData::TfrmGeraData(const QDate &nascimento, QWidget *pai)
+    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), nascimento_(nascimento)
 {
     g_instancia = this;
     setObjectName(QStringLiteral("frmGeraData"));
@@ -72,27 +72,36 @@ void TfrmGeraData::btnConfirmarClick()
 {
     const auto resultado = AvaliaData::avaliar(txtData->text(), Sessao::DataAtual().date());
     dataConsulta_ = resultado.data;
-    bool segue = true;
-    switch (resultado.situacao) {
-    case AvaliaData::Situacao::Invalida:
-        Mensagens::informacao(QStringLiteral("Data Inválida ou não Informada."), this);
-        segue = false;
-        break;
-    case AvaliaData::Situacao::Passado:
-        segue = Mensagens::confirmacao(
-            QStringLiteral("A data inserida encontra-se no passado. Deseja continuar assim mesmo?"), this);
-        break;
-    case AvaliaData::Situacao::Futuro:
-        segue = Mensagens::confirmacao(
-            QStringLiteral("A data inserida encontra-se no futuro. Deseja continuar assim mesmo?"), this);
-        break;
-    case AvaliaData::Situacao::Hoje:
-        break;
-    }
-    if (!segue) {
+    if (!DataAceita(resultado)) {
         txtData->setFocus();
         txtData->selectAll();
         return;
     }
     accept();
+}
+
+bool TfrmGeraData::DataAceita(const AvaliaData::Resultado &resultado)
+{
+    // The age stored with the consultation would be negative.
+    if (resultado.data.isValid() && nascimento_.isValid() && resultado.data < nascimento_) {
+        Mensagens::informacao(QStringLiteral("Data da Consulta inválida: anterior à data de nascimento do paciente, "
+                                             "em %1.")
+                                  .arg(Formatos::data(nascimento_)),
+                              this);
+        return false;
+    }
+    switch (resultado.situacao) {
+    case AvaliaData::Situacao::Invalida:
+        Mensagens::informacao(QStringLiteral("Data Inválida ou não Informada."), this);
+        return false;
+    case AvaliaData::Situacao::Passado:
+        return Mensagens::confirmacao(
+            QStringLiteral("A data inserida encontra-se no passado. Deseja continuar assim mesmo?"), this);
+    case AvaliaData::Situacao::Futuro:
+        return Mensagens::confirmacao(
+            QStringLiteral("A data inserida encontra-se no futuro. Deseja continuar assim mesmo?"), this);
+    case AvaliaData::Situacao::Hoje:
+        break;
+    }
+    return true;
 }

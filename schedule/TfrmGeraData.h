@@ -1,8 +1,11 @@
 #pragma once
 
 // "Data da Consulta": asks the date of a new consultation, proposing the
-// start-up date and asking again for a date in the past or the future.
-// Accepted (QDialog::Accepted) with DataConsulta() set, or abandoned.
+// start-up date and asking again for a date in the past or the future; a
+// date before the patient's birth is refused. Accepted (QDialog::Accepted)
+// with DataConsulta() set, or abandoned.
+
+#include "AvaliaData.h"
 
 #include <QDate>
 #include <QDialog>
@@ -14,7 +17,8 @@ class TfrmGeraData : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TfrmGeraData(QWidget *pai = nullptr);
+    // `nascimento`: the patient's birth date; invalid when not known.
+    explicit TfrmGeraData(const QDate &nascimento, QWidget *pai = nullptr);
     ~TfrmGeraData() override;
 
     QDate DataConsulta() const { return dataConsulta_; }
@@ -24,9 +28,12 @@ public:
 
 private:
     void btnConfirmarClick();
+    // Says why a date is refused, or asks about one in the past or the future.
+    bool DataAceita(const AvaliaData::Resultado &resultado);
 
     QLineEdit *txtData;
     QPushButton *btnConfirmar;
     QPushButton *btnCancelar;
+    QDate nascimento_;
     QDate dataConsulta_;
 };

@@ -296,7 +296,7 @@ void TstAcessibilidade::entradasDasJanelas()
          {{"txtCaminhoBD", "Localização do Banco de Dados"},
           {"txtExtraA1", "Utilizar Campo Extra 01 com o nome de"},
           {"txtNome", "Nome"}}},
-        {[&] { return new TfrmGeraData; }, {{"txtData", "Informe a Data da Consulta"}}},
+        {[&] { return new TfrmGeraData(QDate()); }, {{"txtData", "Informe a Data da Consulta"}}},
         {[&] { return new TfrmConfirmaConsulta(banco, kAgora, 1, 1, PadraoPagamento{}); },
          {{"btnAgendar", "Agendar Nova Consulta"}}},
         {[&] { return new TfrmProximaConsulta(banco, kAgora, 1); }, {{"txtHora", "PRÓXIMA CONSULTA"}}},

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void excluirConsultaAntigaAbertaPorData();
     void promptSemDataNaoCriaConsulta_data();
     void promptSemDataNaoCriaConsulta();
+    void novaConsultaAntesDoNascimentoRecusada();
     void naoFechaEnquantoEdita();
     void comandosAindaNaoFeitosDizemQueVem_data();
     void comandosAindaNaoFeitosDizemQueVem();
@@ -485,6 +486,43 @@ void TstPacienteConsulta::promptSemDataNaoCriaConsulta()
     QVERIFY(!janela.EditandoConsulta());
     QCOMPARE(janela.CodigoConsultaAtual(), 0);
     QCOMPARE(db::Query::scalar(janela.Transacao(), "SELECT COUNT(*) FROM CONSULTAS").asInt(), 0);
+}
+
+void TstPacienteConsulta::novaConsultaAntesDoNascimentoRecusada()
+{
+    Ambiente a;
+    Respostas respostas(true);
+    inserirPaciente(a.banco(), 1, "BIA", kNascimento);
+    TfrmPaciente janela(a.banco());
+    janela.SelecionarPaciente(1);
+    // The day before the birth is refused and the prompt waits for another date.
+    bool ficouAberto = false;
+    Modal::definirExecutor([&](QDialog &prompt) {
+        prompt.show();
+        QLineEdit *data = controle<QLineEdit>(prompt, "txtData");
+        data->setText(dataBr(kNascimento.addDays(-1)));
+        clicar(prompt, "btnConfirmar");
+        ficouAberto = prompt.isVisible() && prompt.focusWidget() == data;
+        data->setText(dataBr(kNascimento));
+        clicar(prompt, "btnConfirmar");
+        return prompt.result();
+    });
+    clicar(janela, "btnNovaConsulta");
+
+    QVERIFY(ficouAberto);
+    QCOMPARE(respostas.textos(),
+             (QStringList{"Data da Consulta inválida: anterior à data de nascimento do paciente, em 15/03/2014.",
+                          "A data inserida encontra-se no passado. Deseja continuar assim mesmo?"}));
+    QVERIFY(janela.EditandoConsulta());
+    fecharModais();
+    clicar(janela, "btnConfirmaConsulta");
+    db::Transaction tr(a.banco());
+    db::Query q(tr, "SELECT CON_DAT__, CON_IDA__ FROM CONSULTAS");
+    q.open();
+    QCOMPARE(q["CON_DAT__"].asDate(), kNascimento);
+    QCOMPARE(q["CON_IDA__"].asDouble(), 0.0);
+    q.next();
+    QVERIFY(q.eof());
 }
 
 void TstPacienteConsulta::naoFechaEnquantoEdita()

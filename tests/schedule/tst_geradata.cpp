@@ -1,5 +1,5 @@
 // The consultation-date prompt: what it asks for dates before, on and after
-// the start-up date, and what it returns.
+// the start-up date, what it refuses, and what it returns.
 
 #include "Fixture.h"
 #include "common/Sessao.h"
@@ -28,6 +28,7 @@ private Q_SLOTS:
 
 namespace {
 const QDate kHoje(2024, 3, 1);
+const QDate kNascimento(2020, 1, 10);
 
 QLineEdit *campoData(TfrmGeraData &janela) { return janela.findChild<QLineEdit *>("txtData"); }
 void clicar(TfrmGeraData &janela, const char *botao) { janela.findChild<QPushButton *>(botao)->click(); }
@@ -64,7 +65,7 @@ void TstGeraData::avaliaContraADataDeInicio()
 
 void TstGeraData::propoeADataDeInicio()
 {
-    TfrmGeraData janela;
+    TfrmGeraData janela(kNascimento);
     QCOMPARE(janela.windowTitle(), QStringLiteral("Data da Consulta"));
     QCOMPARE(campoData(janela)->text(), QStringLiteral("01/03/2024"));
     QCOMPARE(TfrmGeraData::instancia(), &janela);
@@ -87,6 +88,11 @@ void TstGeraData::confirma_data()
     QTest::newRow("futuro, Não") << "02/03/2024" << false << QStringList{futuro} << false;
     QTest::newRow("inválida") << "31/04/2024" << true << QStringList{invalida} << false;
     QTest::newRow("vazia") << "" << true << QStringList{invalida} << false;
+    // Before the birth date the stored age would be negative.
+    QTest::newRow("véspera do nascimento")
+        << "09/01/2020" << true
+        << QStringList{"Data da Consulta inválida: anterior à data de nascimento do paciente, em 10/01/2020."} << false;
+    QTest::newRow("dia do nascimento") << "10/01/2020" << true << QStringList{passado} << true;
 }
 
 void TstGeraData::confirma()
@@ -97,7 +103,7 @@ void TstGeraData::confirma()
     QFETCH(bool, aceita);
 
     vmtest::Respostas respostas(resposta);
-    TfrmGeraData janela;
+    TfrmGeraData janela(kNascimento);
     janela.show();
     QLineEdit *data = campoData(janela);
     data->setText(texto);
@@ -117,7 +123,7 @@ void TstGeraData::confirma()
 void TstGeraData::cancelarAbandona()
 {
     vmtest::Respostas respostas;
-    TfrmGeraData janela;
+    TfrmGeraData janela(kNascimento);
     janela.show();
     clicar(janela, "btnCancelar");
     QVERIFY(!janela.isVisible());
