@@ -13,6 +13,7 @@ void JanelaGravacao::gravarEFechar(const QString &mensagemFalha, const std::func
 {
     try {
         gravar();
+        accept();
     } catch (const std::exception &e) {
         try {
             transacao_.rollback();
@@ -21,7 +22,6 @@ void JanelaGravacao::gravarEFechar(const QString &mensagemFalha, const std::func
         }
         Mensagens::informacao(mensagemFalha + QStringLiteral("\n\n") + QString::fromUtf8(e.what()), this);
     }
-    accept();
 }
 
 void JanelaGravacao::keyPressEvent(QKeyEvent *evento)

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void dataInvalida_data();
     void dataInvalida();
     void cancelarNaoGrava();
+    void gravacaoRecusadaGuardaODigitado();
 
 private:
     std::unique_ptr<BancoTeste> arquivo_;
@@ -218,6 +219,38 @@ void TstFinanceiro::cancelarNaoGrava()
     clicar(janela, "btnCancelar");
     QVERIFY(!janela.isVisible());
     QCOMPARE(pagamento(*banco_, 5), kNuncaPago);
+}
+
+void TstFinanceiro::gravacaoRecusadaGuardaODigitado()
+{
+    Respostas respostas;
+    registrarPagamento(*banco_, 5, QDate(2024, 5, 9), 80.0, "CHEQUE", "METADE");
+    TfrmFinanceiro janela(*banco_, kDataAtual, 5, kPadrao);
+    mostrar(janela);
+    // A symbol pasted from another program that the database cannot store.
+    const QString obs = QStringLiteral("PAGOU O RESTANTE \u2713 NO PIX");
+    auto *txtObs = controle<QPlainTextEdit>(janela, "txtObs");
+    txtObs->setPlainText(obs);
+    controle(janela, "txtValor")->setText("160,00");
+    clicar(janela, "btnConfirmar");
+
+    QCOMPARE(respostas.mensagens().size(), 1);
+    QVERIFY2(respostas.ultima().startsWith(
+                 "Ocorreu um erro durante o processo. O Pagamento da Consulta não foi Efetuado."),
+             qPrintable(respostas.ultima()));
+    QVERIFY2(respostas.ultima().contains("Retire esse caractere"), qPrintable(respostas.ultima()));
+    // Still open with what was typed, for the user to correct.
+    QVERIFY(janela.isVisible());
+    QCOMPARE(txtObs->toPlainText(), obs);
+    QCOMPARE(controle(janela, "txtValor")->text(), QStringLiteral("160,00"));
+    QCOMPARE(transacoesAbertas(*banco_), 0);
+    QCOMPARE(pagamento(*banco_, 5), QStringLiteral("09/05/2024|80|CHEQUE|METADE"));
+
+    txtObs->setPlainText(QStringLiteral("PAGOU O RESTANTE NO PIX"));
+    clicar(janela, "btnConfirmar");
+    QCOMPARE(respostas.mensagens().size(), 1);
+    QVERIFY(!janela.isVisible());
+    QCOMPARE(pagamento(*banco_, 5), QStringLiteral("09/05/2024|160|CHEQUE|PAGOU O RESTANTE NO PIX"));
 }
 
 QTEST_MAIN(TstFinanceiro)

@@ -160,8 +160,10 @@ void TstProximaConsulta::pacienteExcluidoEmOutraEstacao()
     clicar(janela, "btnConfirmar");
     // An update of no row is no appointment.
     QVERIFY2(respostas.ultima().startsWith(kFalha), qPrintable(respostas.ultima()));
-    QVERIFY(!janela.isVisible());
+    QVERIFY(janela.isVisible());
     QCOMPARE(transacoesAbertas(*banco_), 0);
+    clicar(janela, "btnCancelar");
+    QVERIFY(!janela.isVisible());
 }
 
 void TstProximaConsulta::escolhasDoFinalizar()
@@ -237,12 +239,19 @@ void TstProximaConsulta::bloqueioEmOutraEstacao()
     QCOMPARE(respostas.mensagens().size(), 1);
     QVERIFY2(respostas.ultima().startsWith(kFalha), qPrintable(respostas.ultima()));
     QVERIFY2(db::DbError(respostas.ultima()).isLockConflict(), qPrintable(respostas.ultima()));
-    QVERIFY(!janela.isVisible());
     QCOMPARE(transacoesAbertas(estacaoA), 0);
+    // Still open with what was typed, to try again once the other station is done.
+    QVERIFY(janela.isVisible());
+    QCOMPARE(controle(janela, "txtData")->text(), QStringLiteral("03/06/2024"));
+    QCOMPARE(controle(janela, "txtHora")->text(), QStringLiteral("14:15"));
 
     edicaoB.commit();
     QCOMPARE(agendamento(estacaoA, 1), QStringLiteral("01/04/2024 10:00:00"));
     QCOMPARE(consultar(estacaoA, "SELECT PAC_NOM__ FROM PACIENTES").asString(), QStringLiteral("ANA MARIA"));
+    clicar(janela, "btnConfirmar");
+    QCOMPARE(respostas.mensagens().size(), 1);
+    QVERIFY(!janela.isVisible());
+    QCOMPARE(agendamento(estacaoA, 1), QStringLiteral("03/06/2024 14:15:00"));
 }
 
 QTEST_MAIN(TstProximaConsulta)
