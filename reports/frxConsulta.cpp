@@ -24,7 +24,9 @@ Relatorio frxConsulta()
     r.nome = QStringLiteral("Pesquisa de Consultas");
     r.pagina = Pagina{QPageLayout::Portrait, 10, 10, 10, 15};
     r.fonte = QStringLiteral("qryConsultas");
-    r.grupos = {Grupo{QStringLiteral("PAC_CON_P"), false}};
+    // A date that fits on a page is never split over two: rows at the top
+    // of a page with no date above them leave the reader guessing it.
+    r.grupos = {Grupo{QStringLiteral("PAC_CON_P"), true}};
 
     // The captions stand as their columns are aligned.
     const Banda data{TipoBanda::CabecalhoGrupo, 15, 0,

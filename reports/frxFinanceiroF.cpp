@@ -25,7 +25,10 @@ Relatorio frxFinanceiroF()
     r.nome = QStringLiteral("Pesquisa Financeira");
     r.pagina = Pagina{QPageLayout::Portrait, 10, 10, 10, 15};
     r.fonte = QStringLiteral("qryFinanceiro");
-    r.grupos = {Grupo{QStringLiteral("CON_DAT_B"), false}, Grupo{QStringLiteral("CON_FOR_P"), false}};
+    // A date or a form that fits on a page is never split over two: rows
+    // with no date above them, or a total alone at the top of a page, leave
+    // the reader guessing what they belong to.
+    r.grupos = {Grupo{QStringLiteral("CON_DAT_B"), true}, Grupo{QStringLiteral("CON_FOR_P"), true}};
 
     const Banda data{TipoBanda::CabecalhoGrupo, 6, 0,
                      {texto({1, 0, 150, 6}, "DATA:  " + campo(QStringLiteral("CON_DAT_B")), negritoItalico(10))}};

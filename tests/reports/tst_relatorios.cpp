@@ -57,6 +57,7 @@ private Q_SLOTS:
     void paymentsGroupByDateThenForm();
     void paymentsOfOneFormHaveEqualFormAndDateTotals();
     void paymentFormWithQuotesIsFound();
+    void periodReportsKeepEachDateOnOnePage();
     void emptyHeaderFooterAndLogoPrintAsSpace();
     void storedLogoPrintsInItsBox();
 
@@ -380,6 +381,52 @@ void TstRelatorios::paymentFormWithQuotesIsFound()
         pdf(ler([&](db::Transaction &tr) { return impressoFinanceiro(tr, QDate(2024, 3, 4), QDate(2024, 3, 4), forma); }));
     QCOMPARE(p.linhasCom("TOTAL GERAL"), QStringList({"TOTAL GERAL 80,00"}));
     QCOMPARE(p.linhasCom("FORMA:"), QStringList({"FORMA: D'ÁGUA \"PIX\""}));
+}
+
+// A date's rows, under its caption and over its total, on one page: a page
+// that starts with rows of a date printed on the one before leaves the
+// reader guessing the date.
+void TstRelatorios::periodReportsKeepEachDateOnOnePage()
+{
+    // Twenty dates of four appointments and four payments (two forms) each:
+    // about four and a half dates fill a page.
+    int codigo = 0;
+    for (int d = 0; d < 20; ++d)
+        for (int i = 0; i < 4; ++i) {
+            ++codigo;
+            paciente(codigo, QStringLiteral("PACIENTE %1").arg(codigo), QDate(2024, 5, 1).addDays(d), "09:00");
+            pagamento(codigo, codigo, QDate(2024, 3, 1).addDays(d), 100, i < 2 ? "CHEQUE" : "DINHEIRO");
+        }
+    const vmtest::Pdf consultas =
+        pdf(ler([](db::Transaction &tr) { return impressoConsultas(tr, QDate(2024, 5, 1), QDate(2024, 5, 31)); }));
+    const vmtest::Pdf pagamentos = pdf(ler(
+        [](db::Transaction &tr) { return impressoFinanceiro(tr, QDate(2024, 3, 1), QDate(2024, 3, 31), kTodasAsFormas); }));
+    QVERIFY(consultas.paginas >= 4 && pagamentos.paginas >= 4);
+    struct Par {
+        const vmtest::Pdf &pdf;
+        QRegularExpression inicio, fim;
+    };
+    const Par pares[] = {{consultas, QRegularExpression("^DATA DA CONSULTA: "), QRegularExpression("^Total de 4 consultas$")},
+                         {pagamentos, QRegularExpression("^DATA: "), QRegularExpression("^TOTAL EM ")},
+                         {pagamentos, QRegularExpression("^FORMA: "), QRegularExpression("^TOTAL DE ")}};
+    for (const Par &par : pares) {
+        int grupos = 0;
+        for (const QString &pagina : par.pdf.textoPaginas()) {
+            bool aberto = false;
+            for (const QString &linha : linhasNaoVazias(pagina)) {
+                if (linha.contains(par.inicio)) {
+                    QVERIFY2(!aberto, qPrintable(linha));
+                    aberto = true;
+                    ++grupos;
+                } else if (linha.contains(par.fim)) {
+                    QVERIFY2(aberto, qPrintable(linha));
+                    aberto = false;
+                }
+            }
+            QVERIFY2(!aberto, qPrintable(pagina));
+        }
+        QCOMPARE(grupos, par.inicio.pattern().startsWith("^FORMA") ? 40 : 20);
+    }
 }
 
 void TstRelatorios::historyPrintsEveryConsultationByDateAcrossPages()
