@@ -1,8 +1,8 @@
-// Prints the time of writing the meal plan of 40 lines, the history of a
-// patient with 100 consultations and the payments of a year with 5,000 paid
-// consultations to PDF (read, prepare, write), each beside the floor:
-// QPdfWriter drawing as many text items, on as many pages, with no layout
-// at all.
+// Prints the time of writing the meal plan of 40 lines (also under a logo
+// of 5,000 x 5,000 pixels), the history of a patient with 100 consultations
+// and the payments of a year with 5,000 paid consultations to PDF (read,
+// prepare, write), each beside the floor: QPdfWriter drawing as many text
+// items, on as many pages, with no layout at all.
 
 #include "Fixture.h"
 #include "Gerador.h"
@@ -15,6 +15,9 @@
 #include "reports/frxFinanceiroF.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QRadialGradient>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -51,7 +54,7 @@ void piso(const QString &arquivo, qsizetype itens, qsizetype paginas)
 void relatar(const char *o_que, const std::vector<double> &ms, const std::vector<double> &piso, double alvo)
 {
     const double m = medidas::mediana(ms), p = medidas::mediana(piso);
-    std::printf("  %-46s median %8.1f ms (target < %4.0f ms) %s  floor %7.1f ms  ratio %.1f\n", o_que, m, alvo,
+    std::printf("  %-50s median %8.1f ms (target < %4.0f ms) %s  floor %7.1f ms  ratio %.1f\n", o_que, m, alvo,
                 m < alvo ? "OK  " : "SLOW", p, m / p);
 }
 
@@ -116,6 +119,26 @@ int main(int argc, char **argv)
     const auto pisoPlano = medidas::repetir(31, [&] { piso(arquivo, itens, paginas); });
     std::printf("meal plan of 40 lines: %lld pages, %lld text items\n", qlonglong(paginas), qlonglong(itens));
     relatar("meal plan of 40 lines to PDF", plano, pisoPlano, 150);
+
+    // The same plan under a logo of 5,000 x 5,000 pixels, as a photo taken
+    // with a phone and stored as it came.
+    {
+        QImage foto(5000, 5000, QImage::Format_RGB32);
+        QPainter p(&foto);
+        QRadialGradient degrade(2500, 2500, 2500);
+        degrade.setColorAt(0, Qt::darkGreen);
+        degrade.setColorAt(1, Qt::yellow);
+        p.fillRect(foto.rect(), degrade);
+        p.end();
+        QByteArray jpeg;
+        QBuffer b(&jpeg);
+        b.open(QIODevice::WriteOnly);
+        foto.save(&b, "JPG", 90);
+        vmtest::executar(banco, "UPDATE CONFIG_RELATORIOS SET CRE_LOG__ = :L", {{"L", jpeg}});
+    }
+    const auto planoLogo = medirPdf(31, [](db::Transaction &tr) { return relatorio::impressoPlano(tr, -1); }, itens, paginas);
+    relatar("meal plan of 40 lines, 5000 x 5000 logo, to PDF", planoLogo, pisoPlano, 150);
+    vmtest::executar(banco, "UPDATE CONFIG_RELATORIOS SET CRE_LOG__ = NULL");
 
     const auto historico
         = medirPdf(15, [](db::Transaction &tr) { return relatorio::impressoHistorico(tr, -1); }, itens, paginas);
