@@ -13,7 +13,7 @@ QVariant dataOuNulo(const QDate &d) { return d.isValid() ? QVariant(d) : QVarian
 void exigirLinha(const db::Query &q)
 {
     if (q.rowsAffected() == 0)
-        throw db::DbError(QStringLiteral("O paciente não existe mais: foi excluído em outra estação."));
+        throw db::DbError(kExcluido);
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ namespace db { class Transaction; }
 
 namespace paciente {
 
+// What a window says of a patient another workstation deleted meanwhile.
+inline const QString kExcluido = QStringLiteral("O paciente não existe mais: foi excluído em outra estação.");
+
 struct Registro {
     int codigo = 0;
     QDate inclusao, nascimento;  // an invalid date is NULL

@@ -475,10 +475,15 @@ void TfrmPaciente::btnCancelarClick()
 
 void TfrmPaciente::btnExcluirClick()
 {
-    SelecionarPaciente(ui->txtCodigo->text().trimmed().toInt());
-    const QString codigo = ui->txtCodigo->text().trimmed();
-    if (codigo.isEmpty())
+    if (ui->txtCodigo->text().trimmed().isEmpty())
         return;
+    // Read again: whether it has consultations is asked of what is stored now.
+    SelecionarPaciente(ui->txtCodigo->text().trimmed().toInt());
+    if (codigoPaciente_ == 0) {
+        PacienteExcluido();
+        return;
+    }
+    const QString codigo = ui->txtCodigo->text().trimmed();
     if (codigoConsultaAtual_ != 0) {
         Mensagens::informacao(QStringLiteral("Impossível excluir um Paciente com alguma consulta Cadastrada."), this);
         return;

@@ -107,6 +107,8 @@ private:
 
     // Edits own their rows (TfrmPacienteEdicao.cpp).
     bool TravaParaEditar(int consulta);
+    // Says the patient was deleted at another workstation and closes.
+    void PacienteExcluido();
     void ReleAndamento();
 
     // The consultation commands (TfrmPacienteConsulta.cpp).

@@ -23,8 +23,7 @@ bool TfrmPaciente::TravaParaEditar(int consulta)
     if (doPaciente == db::Trava::EmUso || daConsulta == db::Trava::EmUso) {
         Mensagens::informacao(db::kRegistroEmUso, this);
     } else if (doPaciente == db::Trava::Inexistente) {
-        Mensagens::informacao(QStringLiteral("O paciente não existe mais: foi excluído em outra estação."), this);
-        close();
+        PacienteExcluido();
     } else {
         Mensagens::informacao(QStringLiteral("A consulta não existe mais: foi excluída em outra estação."), this);
         SelecionarPaciente(codigoPaciente_);
@@ -36,4 +35,10 @@ void TfrmPaciente::ReleAndamento()
 {
     andamentoLido_ = paciente::lerAndamento(transacao_, codigoPaciente_);
     ui->txtAndamento->setPlainText(andamentoLido_);
+}
+
+void TfrmPaciente::PacienteExcluido()
+{
+    Mensagens::informacao(paciente::kExcluido, this);
+    close();
 }

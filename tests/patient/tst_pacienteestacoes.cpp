@@ -14,6 +14,7 @@ private Q_SLOTS:
     void doisNovosPacientesAoMesmoTempo();
     void consultaEmEdicaoNaoPodeSerExcluidaNaOutra();
     void editarAlgoExcluidoNaOutraEstacaoNaoComeca();
+    void excluirPacienteJaExcluidoNaOutraEstacao();
 
 private:
     std::unique_ptr<BancoTeste> arquivo_;
@@ -131,6 +132,23 @@ void TstPacienteEstacoes::editarAlgoExcluidoNaOutraEstacaoNaoComeca()
     QVERIFY(!paciente.EditandoPaciente());
     QVERIFY(!paciente.isVisible());
     QCOMPARE(contar(b_, "SELECT COUNT(*) FROM PACIENTES"), 1);
+}
+
+// Deleting a patient another station deleted since says so and closes the
+// window, instead of leaving it blank with the consultation commands on.
+void TstPacienteEstacoes::excluirPacienteJaExcluidoNaOutraEstacao()
+{
+    Respostas respostas;
+    inserirPaciente(a_, 2, "BETO", QDate(2014, 3, 15));
+    TfrmPaciente janela(a_);
+    janela.SelecionarPaciente(2);
+    janela.show();
+    executar(b_, "DELETE FROM PACIENTES WHERE PAC_COD__ = 2");
+
+    clicar(janela, "btnExcluir");
+    QCOMPARE(respostas.textos(), QStringList{"O paciente não existe mais: foi excluído em outra estação."});
+    QCOMPARE(respostas.mensagens()[0].tipo, Mensagens::Tipo::Informacao);
+    QVERIFY(!janela.isVisible());
 }
 
 QTEST_MAIN(TstPacienteEstacoes)
