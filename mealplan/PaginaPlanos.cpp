@@ -269,6 +269,13 @@ void PaginaPlanos::btnDuplicaPlanoClick()
     plano.bind(QStringLiteral("DIE_COD__"), copia);
     plano.bind(QStringLiteral("PLANO"), original);
     plano.exec();
+    // Another workstation deleted the original since: there is nothing to copy.
+    if (plano.rowsAffected() == 0) {
+        tr_->rollback();
+        Mensagens::informacao(kPlanoExcluido, this);
+        SelecionarPlano(0);
+        return;
+    }
     db::Query itens(*tr_, QStringLiteral("INSERT INTO DIETAS_ITENS (DIT_DIE__, DIT_REF__, DIT_ITE__, DIT_QTD__) SELECT :DIT_DIE__, "
                                          "DIT_REF__, DIT_ITE__, DIT_QTD__ FROM DIETAS_ITENS WHERE DIT_DIE__ = :PLANO"));
     itens.bind(QStringLiteral("DIT_DIE__"), copia);

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void templateEditedAtOneAndDeletedAtTheOther();
     void templateAlteredAtOneStationAtATime();
     void templateDeletedElsewhereIsNotAltered();
+    void templateDeletedElsewhereIsNotDuplicated();
 
 private:
     std::unique_ptr<vmtest::BancoTeste> base_;
@@ -141,6 +142,22 @@ void TstPlanoDuasEstacoes::templateDeletedElsewhereIsNotAltered()
     QCOMPARE(a.codigoSelecionado(), 0);
     QVERIFY(a.findChild<QLineEdit *>("txtCodigo")->text().isEmpty());
     QCOMPARE(vmtest::consultar(*estacaoA_, "SELECT COUNT(*) FROM DIETAS WHERE DIE_COD__ = 9003").asInt(), 0);
+}
+
+// Duplicating a template B deleted since copies nothing: it is said, and no
+// empty copy is left open to edit.
+void TstPlanoDuasEstacoes::templateDeletedElsewhereIsNotDuplicated()
+{
+    PaginaPlanos a(*estacaoA_);
+    a.SelecionarPlano(9003);
+    vmtest::executar(*estacaoB_, "DELETE FROM DIETAS WHERE DIE_COD__ = 9003");
+    vmtest::Respostas respostas(true);
+    a.findChild<QPushButton *>("btnDuplicaPlano")->click();
+    QCOMPARE(respostas.textos().size(), 2);  // the question, then what happened
+    QCOMPARE(respostas.ultima(), QStringLiteral("O plano não existe mais: foi excluído em outra estação."));
+    QCOMPARE(respostas.mensagens().last().tipo, Mensagens::Tipo::Informacao);
+    QVERIFY(!a.EditandoPlano());
+    QCOMPARE(a.codigoSelecionado(), 0);
 }
 
 QTEST_MAIN(TstPlanoDuasEstacoes)
