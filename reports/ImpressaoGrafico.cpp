@@ -18,6 +18,23 @@ namespace {
 constexpr int kAmpliacao = 3;
 constexpr double kMargem = 10;
 
+// A file the user chose in the print dialog was for the report printed
+// then: the chart would silently overwrite it and nothing would come out
+// on paper, so it goes to the default printer instead.
+std::shared_ptr<QPrinter> impressoraDoSistema()
+{
+    QPrinter &comum = impressora();
+    if (haImpressora(comum))
+        return std::shared_ptr<QPrinter>(&comum, [](QPrinter *) {});
+    return impressoraPadrao();
+}
+
+ImpressoraDoGrafico &escolhaImpressora()
+{
+    static ImpressoraDoGrafico escolha;
+    return escolha;
+}
+
 }  // namespace
 
 Documento documentoGrafico(QWidget &grafico)
@@ -41,14 +58,15 @@ Documento documentoGrafico(QWidget &grafico)
 void imprimirGrafico(QWidget &grafico, const QString &arquivoSugerido, QWidget *pai)
 {
     const Documento doc = documentoGrafico(grafico);
-    QPrinter &p = impressora();
-    if (!haImpressora(p)) {
+    const std::shared_ptr<QPrinter> destino = escolhaImpressora() ? escolhaImpressora()() : impressoraDoSistema();
+    if (!destino) {
         if (Mensagens::confirmacao(QStringLiteral("Não há nenhuma impressora instalada neste computador.\n"
                                                   "Deseja salvar o gráfico em um arquivo PDF?"),
                                    pai))
             salvarPdfComo(doc, arquivoSugerido, pai);
         return;
     }
+    QPrinter &p = *destino;
     const QPageLayout::Orientation anterior = p.pageLayout().orientation();
     p.setPageSize(QPageSize(QPageSize::A4));
     p.setPageOrientation(QPageLayout::Landscape);
@@ -59,5 +77,7 @@ void imprimirGrafico(QWidget &grafico, const QString &arquivoSugerido, QWidget *
         Mensagens::informacao(QStringLiteral("Não foi possível imprimir o gráfico na impressora %1.").arg(p.printerName()),
                               pai);
 }
+
+void definirImpressoraDoGrafico(ImpressoraDoGrafico escolha) { escolhaImpressora() = std::move(escolha); }
 
 }  // namespace relatorio

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void unwritableFileIsToldAndNothingElse();
     void chartPrintsLandscapeAndRestoresOrientation();
     void chartWithoutPrinterIsOfferedAsPdf();
+    void chartNeverOverwritesTheFileAReportWasPrintedTo();
     void commandLineWritesOrSaysWhy_data();
     void commandLineWritesOrSaysWhy();
     void commandLineExitCodes();
@@ -51,6 +52,15 @@ private:
     std::unique_ptr<db::Database> banco_;
     QTemporaryDir pasta_;
     void sql(const QString &s) { vmtest::executar(*banco_, s); }
+    // Stands in for the printer the chart goes to: one writing into `arquivo`.
+    std::shared_ptr<QPrinter> imprimirGraficoEm(const QString &arquivo)
+    {
+        auto p = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        p->setFullPage(true);
+        p->setOutputFileName(arquivo);
+        relatorio::definirImpressoraDoGrafico([p] { return p; });
+        return p;
+    }
     // Answers the save dialog with `arquivo` (empty: cancels it).
     void salvarEm(const QString &arquivo, int *aberturas = nullptr)
     {
@@ -88,6 +98,7 @@ void TstImpressao::init()
 void TstImpressao::cleanup()
 {
     Modal::definirExecutor({});
+    relatorio::definirImpressoraDoGrafico({});
     relatorio::impressora().setOutputFileName({});
     relatorio::impressora().setOutputFormat(QPrinter::NativeFormat);
     banco_.reset();
@@ -142,10 +153,8 @@ void TstImpressao::chartPrintsLandscapeAndRestoresOrientation()
     GraficoIMC grafico(GraficoBase::Tamanho::Grande);
     grafico.resize(900, 560);
     MontaCurvasIMC(grafico, QStringLiteral("F"));
-    QPrinter &p = relatorio::impressora();
     const QString arquivo = pasta_.filePath("impressora.pdf");
-    p.setOutputFormat(QPrinter::PdfFormat);
-    p.setOutputFileName(arquivo);
+    QPrinter &p = *imprimirGraficoEm(arquivo);
     p.setPageOrientation(QPageLayout::Portrait);
     vmtest::Respostas respostas;
     Modal::definirExecutor([](QDialog &) { return int(QDialog::Rejected); });
@@ -163,8 +172,7 @@ void TstImpressao::chartPrintsLandscapeAndRestoresOrientation()
 
 void TstImpressao::chartWithoutPrinterIsOfferedAsPdf()
 {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        QSKIP("this machine has a printer: the chart would be printed on it");
+    relatorio::definirImpressoraDoGrafico([] { return nullptr; });
     GraficoPeso grafico(GraficoBase::Tamanho::Grande);
     grafico.resize(800, 500);
     const QString arquivo = pasta_.filePath("grafico.pdf");
@@ -179,6 +187,40 @@ void TstImpressao::chartWithoutPrinterIsOfferedAsPdf()
         QCOMPARE(QFile::exists(arquivo), aceita);
     }
     QCOMPARE(vmtest::lerPdf(arquivo).tamanhos.first().toSize(), QSize(297, 210));
+}
+
+void TstImpressao::chartNeverOverwritesTheFileAReportWasPrintedTo()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("this machine has a printer: the chart would be printed on it");
+    // The user printed the plan to a file from the preview's print dialog,
+    // which the program's printer keeps for the next report.
+    const QString plano = pasta_.filePath("plano.pdf");
+    QPrinter &p = relatorio::impressora();
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(plano);
+    {
+        db::Transaction tr(*banco_);
+        QVERIFY(relatorio::impressoPlano(tr, 10).documento->imprimir(p));
+    }
+    QFile arquivo(plano);
+    QVERIFY(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray antes = arquivo.readAll();
+    arquivo.close();
+
+    GraficoPeso grafico(GraficoBase::Tamanho::Grande);
+    grafico.resize(800, 500);
+    const QString salvo = pasta_.filePath("grafico.pdf");
+    salvarEm(salvo);
+    vmtest::Respostas respostas;
+    relatorio::imprimirGrafico(grafico, QStringLiteral("Gráfico - MARIA.pdf"), nullptr);
+
+    QVERIFY(arquivo.open(QIODevice::ReadOnly));
+    QCOMPARE(arquivo.readAll(), antes);
+    QCOMPARE(respostas.textos(), QStringList{QStringLiteral("Não há nenhuma impressora instalada neste computador.\n"
+                                                            "Deseja salvar o gráfico em um arquivo PDF?")});
+    QCOMPARE(vmtest::lerPdf(salvo).tamanhos.first().toSize(), QSize(297, 210));
+    QCOMPARE(p.outputFileName(), plano);  // still the user's choice for the next report
 }
 
 void TstImpressao::commandLineWritesOrSaysWhy_data()
@@ -317,9 +359,7 @@ void TstImpressao::patientWindowPrintsPlanCardapioAndChart()
             if (abas->widget(i)->isAncestorOf(grande))
                 abas->setCurrentIndex(i);
     QVERIFY(grande->isVisible());
-    QPrinter &p = relatorio::impressora();
-    p.setOutputFormat(QPrinter::PdfFormat);
-    p.setOutputFileName(pasta_.filePath("grafico.pdf"));
+    imprimirGraficoEm(pasta_.filePath("grafico.pdf"));
     clicar("btnImprimir");
     QCOMPARE(vmtest::imagensPdf(pasta_.filePath("grafico.pdf")).value(0), grande->size() * 3);
 
