@@ -12,6 +12,14 @@ Tabela lerConfig(db::Transaction &transacao)
     return t;
 }
 
+Dados dadosPesquisa(db::Transaction &transacao, const QString &fonte, Tabela linhas)
+{
+    Dados d;
+    d.fontes.insert(QStringLiteral("qryConfig"), lerConfig(transacao));
+    d.fontes.insert(fonte, std::move(linhas));
+    return d;
+}
+
 Texto texto(Caixa caixa, Expressao conteudo, Fonte fonte, Horizontal h, Vertical v, unsigned lados)
 {
     return Texto{caixa, std::move(conteudo), fonte, h, v, lados, Quebra::Nao};

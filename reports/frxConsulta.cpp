@@ -10,12 +10,6 @@ namespace {
 constexpr Caixa kHora{1, 0, 17, 5}, kCodigo{20, 0, 15, 5}, kNome{37, 0, 95, 5}, kTelefone{134, 0, 27, 5},
     kCelular{163, 0, 27, 5};
 
-Caixa descer(Caixa c, double y)
-{
-    c.y = y;
-    return c;
-}
-
 }  // namespace
 
 Relatorio frxConsulta()
@@ -58,10 +52,7 @@ Relatorio frxConsulta()
 
 Dados dadosConsulta(db::Transaction &tr, Tabela consultas)
 {
-    Dados d;
-    d.fontes.insert(QStringLiteral("qryConfig"), lerConfig(tr));
-    d.fontes.insert(QStringLiteral("qryConsultas"), std::move(consultas));
-    return d;
+    return dadosPesquisa(tr, QStringLiteral("qryConsultas"), std::move(consultas));
 }
 
 }  // namespace relatorio

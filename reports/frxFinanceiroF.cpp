@@ -8,12 +8,6 @@ namespace {
 
 constexpr Caixa kCodigo{19, 0, 15, 5}, kNome{36, 0, 126, 5}, kValor{164, 0, 25, 5};
 
-Caixa descer(Caixa c, double y)
-{
-    c.y = y;
-    return c;
-}
-
 Expressao valor(const char *nome) { return campo(QString::fromLatin1(nome), Formato::DoisDecimais); }
 Expressao total() { return soma(QStringLiteral("CON_VAL__"), Formato::DoisDecimais); }
 
@@ -62,10 +56,7 @@ Relatorio frxFinanceiroF()
 
 Dados dadosFinanceiro(db::Transaction &tr, Tabela pagamentos)
 {
-    Dados d;
-    d.fontes.insert(QStringLiteral("qryConfig"), lerConfig(tr));
-    d.fontes.insert(QStringLiteral("qryFinanceiro"), std::move(pagamentos));
-    return d;
+    return dadosPesquisa(tr, QStringLiteral("qryFinanceiro"), std::move(pagamentos));
 }
 
 }  // namespace relatorio
