@@ -21,6 +21,14 @@ void pintarFundo(QWidget *campo, bool ro)
     campo->setPalette(p);
 }
 
+void fundoBranco(QWidget *janela)
+{
+    janela->setAutoFillBackground(true);
+    QPalette p = janela->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    janela->setPalette(p);
+}
+
 namespace {
 
 // Pick lists, check boxes and radio buttons have no read-only mode: while

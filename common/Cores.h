@@ -18,5 +18,7 @@ inline const QColor prata{192, 192, 192};  // 12632256
 void definirSomenteLeitura(QWidget *campo, bool somenteLeitura);
 // Only the colour, for boxes whose read-only flag is handled elsewhere.
 void pintarFundo(QWidget *campo, bool somenteLeitura);
+// A window painted white behind its controls.
+void fundoBranco(QWidget *janela);
 
 }  // namespace Cores

@@ -2,6 +2,7 @@
 
 #include "Impressos.h"
 #include "Pesquisas.h"
+#include "common/Cores.h"
 #include "common/EnterComoTab.h"
 #include "common/Entradas.h"
 #include "common/Formatos.h"
@@ -46,10 +47,7 @@ TfrmPesquisas::TfrmPesquisas(db::Database &banco, QWidget *pai)
 {
     setObjectName(QStringLiteral("frmPesquisas"));
     setWindowTitle(QStringLiteral("Pesquisas de Consultas / Financeiro"));
-    setAutoFillBackground(true);
-    QPalette branco = palette();
-    branco.setColor(QPalette::Window, Qt::white);
-    setPalette(branco);
+    Cores::fundoBranco(this);
 
     auto *consultas = new QGroupBox(QStringLiteral(" Próximas Consultas   "), this);
     txtConsultaI = campoData(consultas, "txtConsultaI");

@@ -1,6 +1,7 @@
 #include "TfrmFinanceiro.h"
 
 #include "BotoesConfirmar.h"
+#include "common/Cores.h"
 #include "common/EnterComoTab.h"
 #include "common/Entradas.h"
 #include "common/Formatos.h"
@@ -31,10 +32,7 @@ TfrmFinanceiro::TfrmFinanceiro(db::Database &banco, const QDateTime &dataAtual, 
 {
     setObjectName(QStringLiteral("frmFinanceiro"));
     setWindowTitle(QStringLiteral("Dados Financeiros da Consulta"));
-    setAutoFillBackground(true);
-    QPalette fundo = palette();
-    fundo.setColor(QPalette::Window, Qt::white);
-    setPalette(fundo);
+    Cores::fundoBranco(this);
 
     auto rotulo = [this](const QString &texto) {
         auto *l = new QLabel(texto, this);

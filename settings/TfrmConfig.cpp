@@ -86,10 +86,7 @@ TfrmConfig::TfrmConfig(db::Database &banco, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmConfig"));
     setWindowTitle(QStringLiteral("Configurações Gerais do Sistema"));
-    setAutoFillBackground(true);
-    QPalette branco = palette();
-    branco.setColor(QPalette::Window, Qt::white);
-    setPalette(branco);
+    Cores::fundoBranco(this);
 
     pgcConfig_ = new QTabWidget(this);
     pgcConfig_->setObjectName(QStringLiteral("pgcConfig"));
@@ -98,10 +95,8 @@ TfrmConfig::TfrmConfig(db::Database &banco, QWidget *parent)
     pgcConfig_->addTab(paginaPlanos_, QStringLiteral("       Configuração dos Planos de  Alimentação      "));
     pgcConfig_->addTab(criarPaginaExtras(), QStringLiteral("     Configuração dos Campos Extras    "));
     pgcConfig_->setCurrentIndex(0);
-    for (int i = 0; i < pgcConfig_->count(); ++i) {
-        pgcConfig_->widget(i)->setAutoFillBackground(true);
-        pgcConfig_->widget(i)->setPalette(branco);
-    }
+    for (int i = 0; i < pgcConfig_->count(); ++i)
+        Cores::fundoBranco(pgcConfig_->widget(i));
 
     btnVoltar_ = new QPushButton(QStringLiteral("Voltar ao Menu Principal"), this);
     btnVoltar_->setObjectName(QStringLiteral("btnVoltar"));
@@ -154,10 +149,7 @@ QWidget *TfrmConfig::criarPaginaGeral()
     imgLogo_->setFixedSize(300, 220);
     imgLogo_->setAlignment(Qt::AlignCenter);
     imgLogo_->setFrameShape(QFrame::StyledPanel);
-    imgLogo_->setAutoFillBackground(true);
-    QPalette p = imgLogo_->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    imgLogo_->setPalette(p);
+    Cores::fundoBranco(imgLogo_);
     imgLogo_->setContextMenuPolicy(Qt::ActionsContextMenu);
     mniInserirFoto_ = new QAction(QStringLiteral("Inserir / Alterar Fotos"), imgLogo_);
     mniInserirFoto_->setObjectName(QStringLiteral("mniInserirFoto"));
