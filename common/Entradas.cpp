@@ -106,6 +106,16 @@ void mascaraHora(QLineEdit *campo) { campo->setInputMask(QStringLiteral("99:99; 
 
 bool dataVazia(const QLineEdit *campo) { return campo->displayText() == QLatin1String("  /  /    "); }
 
+QLineEdit *campoData(QWidget *pai, const QString &nome, int largura)
+{
+    auto *campo = new QLineEdit(pai);
+    campo->setObjectName(nome);
+    mascaraData(campo);
+    campo->setAlignment(Qt::AlignCenter);
+    campo->setFixedWidth(largura);
+    return campo;
+}
+
 void limitarTamanho(QPlainTextEdit *memo, int maximo)
 {
     QTextDocument *doc = memo->document();

@@ -5,6 +5,7 @@
 // field being left or a key being pressed in it.
 
 #include <QDate>
+#include <QString>
 
 #include <functional>
 
@@ -32,6 +33,8 @@ void mascaraCep(QLineEdit *campo);
 void mascaraFone(QLineEdit *campo);
 void mascaraHora(QLineEdit *campo);  // "  :  "
 bool dataVazia(const QLineEdit *campo);
+// The date box of the small windows: masked, centred, `largura` pixels wide.
+QLineEdit *campoData(QWidget *pai, const QString &nome, int largura);
 
 // A memo that takes no more than `maximo` characters, as a line edit's
 // maximum length: what would pass it is not typed or pasted.

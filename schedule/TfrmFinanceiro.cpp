@@ -42,11 +42,7 @@ TfrmFinanceiro::TfrmFinanceiro(db::Database &banco, const QDateTime &dataAtual, 
         return l;
     };
 
-    txtData = new QLineEdit(this);
-    txtData->setObjectName(QStringLiteral("txtData"));
-    Entradas::mascaraData(txtData);
-    txtData->setAlignment(Qt::AlignCenter);
-    txtData->setFixedWidth(100);
+    txtData = Entradas::campoData(this, QStringLiteral("txtData"), 100);
 
     txtValor = new QLineEdit(this);
     txtValor->setObjectName(QStringLiteral("txtValor"));

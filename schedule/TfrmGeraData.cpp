@@ -34,11 +34,7 @@ TfrmGeraData::TfrmGeraData(const QDate &nascimento, QWidget *pai)
     negrito.setBold(true);
     rotulo->setFont(negrito);
 
-    txtData = new QLineEdit(this);
-    txtData->setObjectName(QStringLiteral("txtData"));
-    Entradas::mascaraData(txtData);
-    txtData->setAlignment(Qt::AlignCenter);
-    txtData->setFixedWidth(110);
+    txtData = Entradas::campoData(this, QStringLiteral("txtData"), 110);
     txtData->setText(Formatos::data(Sessao::DataAtual().date()));
 
     const BotoesConfirmar botoes = criarBotoesConfirmar(this);

@@ -26,11 +26,7 @@ TfrmProximaConsulta::TfrmProximaConsulta(db::Database &banco, const QDateTime &d
     negrito.setBold(true);
     rotulo->setFont(negrito);
 
-    txtData = new QLineEdit(this);
-    txtData->setObjectName(QStringLiteral("txtData"));
-    Entradas::mascaraData(txtData);
-    txtData->setAlignment(Qt::AlignCenter);
-    txtData->setFixedWidth(100);
+    txtData = Entradas::campoData(this, QStringLiteral("txtData"), 100);
     txtHora = new QLineEdit(this);
     txtHora->setObjectName(QStringLiteral("txtHora"));
     Entradas::mascaraHora(txtHora);
