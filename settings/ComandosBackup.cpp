@@ -17,12 +17,12 @@ int falhar(QTextStream &erros, const QString &texto)
 
 int executarBackup(const QString &pasta, QTextStream &saida, QTextStream &erros)
 {
-    const QString recusa = backup::recusaCopia(pasta, Registro::caminhoVM());
+    const QString caminhoVM = Registro::caminhoVM();
+    const QString recusa = backup::recusaCopia(pasta, caminhoVM);
     if (!recusa.isEmpty())
         return falhar(erros, recusa);
     try {
-        saida << backup::copiar(Registro::caminhoVM(), pasta, Registro::caminhoBD(), {})
-              << Qt::endl;
+        saida << backup::copiar(caminhoVM, pasta, Registro::caminhoBD(), {}) << Qt::endl;
     } catch (const backup::Falha &f) {
         return falhar(erros, f.texto());
     }
