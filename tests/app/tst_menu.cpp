@@ -18,11 +18,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace {
 
 // Read by its stored name: the installation and older versions share it.
@@ -177,15 +172,8 @@ void TstMenu::unreachableFallbackIsReportedAndEnds()
 void TstMenu::connectingSaysWhereWhileTheServerKeepsSilent()
 {
     // A server that takes the connection and says nothing until it drops it.
-    const int escuta = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in endereco{};
-    endereco.sin_family = AF_INET;
-    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    QCOMPARE(::bind(escuta, reinterpret_cast<sockaddr *>(&endereco), sizeof endereco), 0);
-    QCOMPARE(::listen(escuta, 4), 0);
-    socklen_t tamanho = sizeof endereco;
-    ::getsockname(escuta, reinterpret_cast<sockaddr *>(&endereco), &tamanho);
-    const QString lento = QStringLiteral("127.0.0.1/%1:/dados/DADOS.FDB").arg(ntohs(endereco.sin_port));
+    vmtest::ServidorMudo mudo;
+    const QString lento = mudo.caminho();
     Registro::gravarCaminhoBD(lento);
     QTemporaryDir vazia;
     TfrmMenu::definirPastaPrograma(vazia.path() + QLatin1Char('/'));
@@ -195,7 +183,7 @@ void TstMenu::connectingSaysWhereWhileTheServerKeepsSilent()
         for (QWidget *w : QApplication::allWidgets())
             if (w->objectName() == "frmConectando" && w->isVisible())
                 visto = w->findChild<QLabel *>("lblConectando")->text();
-        ::close(escuta);
+        mudo.fechar();
     });
     TfrmMenu menu;
     QVERIFY(!menu.FormCreate());

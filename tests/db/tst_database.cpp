@@ -6,11 +6,6 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 using namespace db;
 
 class TstDatabase : public QObject {
@@ -268,25 +263,16 @@ void TstDatabase::missingFileIsAClearError()
 
 void TstDatabase::silentServerEndsAtTheConnectTimeout()
 {
-    // A port that takes the connection (the kernel's backlog) and never answers.
-    const int escuta = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in endereco{};
-    endereco.sin_family = AF_INET;
-    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    QCOMPARE(::bind(escuta, reinterpret_cast<sockaddr *>(&endereco), sizeof endereco), 0);
-    QCOMPARE(::listen(escuta, 4), 0);
-    socklen_t tamanho = sizeof endereco;
-    ::getsockname(escuta, reinterpret_cast<sockaddr *>(&endereco), &tamanho);
+    vmtest::ServidorMudo mudo;
 
     Database banco;
     QElapsedTimer relogio;
     relogio.start();
-    QVERIFY_THROWS_EXCEPTION(DbError, banco.connect(QStringLiteral("127.0.0.1/%1:/dados/DADOS.FDB").arg(ntohs(endereco.sin_port)),
+    QVERIFY_THROWS_EXCEPTION(DbError, banco.connect(mudo.caminho(),
                                                    Database::kUser, Database::kPassword, 2));
     // Without a timeout of its own the client waits three minutes.
     QVERIFY2(relogio.elapsed() < 60000, qPrintable(QString::number(relogio.elapsed())));
     QVERIFY(!banco.isConnected());
-    ::close(escuta);
 }
 
 void TstDatabase::overlongTextIsRefusedNeverWrapped()

@@ -113,4 +113,25 @@ db::Field consultar(db::Database &banco, const QString &sql, const QVariantMap &
     return f;
 }
 
+ServidorMudo::ServidorMudo() : escuta_(::socket(AF_INET, SOCK_STREAM, 0))
+{
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t tamanho = sizeof endereco;
+    if (escuta_ < 0 || ::bind(escuta_, reinterpret_cast<sockaddr *>(&endereco), sizeof endereco) != 0
+        || ::listen(escuta_, 4) != 0 || ::getsockname(escuta_, reinterpret_cast<sockaddr *>(&endereco), &tamanho) != 0)
+        qFatal("no silent server on 127.0.0.1");
+    porta_ = ntohs(endereco.sin_port);
+}
+
+QString ServidorMudo::caminho() const { return QStringLiteral("127.0.0.1/%1:/dados/DADOS.FDB").arg(porta_); }
+
+void ServidorMudo::fechar()
+{
+    if (escuta_ >= 0)
+        ::close(escuta_);
+    escuta_ = -1;
+}
+
 }  // namespace vmtest

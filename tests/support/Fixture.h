@@ -67,4 +67,22 @@ void marcarSomenteLeitura(const QString &caminho);
 void executar(db::Database &banco, const QString &sql, const QVariantMap &params = {});
 db::Field consultar(db::Database &banco, const QString &sql, const QVariantMap &params = {});
 
+// A port on 127.0.0.1 that takes connections (the kernel's backlog) and never
+// answers them: a server that hangs.
+class ServidorMudo {
+public:
+    ServidorMudo();
+    ~ServidorMudo() { fechar(); }
+    ServidorMudo(const ServidorMudo &) = delete;
+    ServidorMudo &operator=(const ServidorMudo &) = delete;
+    // A database "on" it, for a connection.
+    QString caminho() const;
+    // Drops the connections it holds.
+    void fechar();
+
+private:
+    int escuta_ = -1;
+    quint16 porta_ = 0;
+};
+
 }  // namespace vmtest
