@@ -315,17 +315,17 @@ void PainelFicha::nomearColuna(int coluna)
     const QString data = lblDataA[coluna]->text();
     const QString sufixo = QStringLiteral(", ") + (data.isEmpty() ? QStringLiteral("sem consulta") : data);
     for (const LinhaTela &l : linhas_)
-        l.celulas[coluna]->setAccessibleName(NomesAcessiveis::nomeDoRotulo(l.legenda->text()) + sufixo);
+        l.celulas[coluna]->setAccessibleName(l.nome + sufixo);
 }
 
 void PainelFicha::nomearLinhas()
 {
-    for (const LinhaTela &l : linhas_) {
-        const QString rotulo = NomesAcessiveis::nomeDoRotulo(l.legenda->text());
+    for (LinhaTela &l : linhas_) {
+        l.nome = NomesAcessiveis::nomeDoRotulo(l.legenda->text());
         if (l.normal)
-            l.normal->setAccessibleName(rotulo + QStringLiteral(", ") + kValNormal);
+            l.normal->setAccessibleName(l.nome + QStringLiteral(", ") + kValNormal);
         if (l.lampada)
-            l.lampada->setAccessibleName(rotulo);
+            l.lampada->setAccessibleName(l.nome);
     }
     for (int coluna = 1; coluna <= 4; ++coluna)
         nomearColuna(coluna);
