@@ -9,6 +9,11 @@ Trava travar(Transaction &tr, const QString &select, const QVariantMap &parametr
     Query q(tr, select);
     for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
         q.bind(it.key(), it.value());
+    return travar(q);
+}
+
+Trava travar(Query &q)
+{
     try {
         q.open();
     } catch (const DbError &e) {

@@ -9,6 +9,7 @@
 
 namespace db {
 
+class Query;
 class Transaction;
 
 enum class Trava {
@@ -24,5 +25,8 @@ inline const QString kRegistroEmUso =
 // Runs `select` (one row, ending in WITH LOCK) in `tr`. Any error other
 // than a lock conflict is thrown.
 Trava travar(Transaction &tr, const QString &select, const QVariantMap &parametros = {});
+// The same with `q` prepared and bound; when the row is obtained, `q` stands
+// on it, as locked.
+Trava travar(Query &q);
 
 }  // namespace db

@@ -16,15 +16,8 @@ void exigirLinha(const db::Query &q)
         throw db::DbError(kExcluido);
 }
 
-}  // namespace
-
-std::optional<Registro> ler(db::Transaction &tr, int codigo)
+Registro registro(const db::Query &q)
 {
-    db::Query q(tr, QStringLiteral("SELECT * FROM PACIENTES WHERE PAC_COD__ = :PAC_COD__;"));
-    q.bind(QStringLiteral("PAC_COD__"), codigo);
-    q.open();
-    if (q.eof())
-        return std::nullopt;
     auto texto = [&](const char *coluna) { return q.value(QLatin1String(coluna)).asString(); };
     Registro r;
     r.codigo = q.value(QStringLiteral("PAC_COD__")).asInt();
@@ -52,6 +45,18 @@ std::optional<Registro> ler(db::Transaction &tr, int codigo)
     if (!idade.isNull())
         r.idade = idade.asInt();
     return r;
+}
+
+}  // namespace
+
+std::optional<Registro> ler(db::Transaction &tr, int codigo)
+{
+    db::Query q(tr, QStringLiteral("SELECT * FROM PACIENTES WHERE PAC_COD__ = :PAC_COD__;"));
+    q.bind(QStringLiteral("PAC_COD__"), codigo);
+    q.open();
+    if (q.eof())
+        return std::nullopt;
+    return registro(q);
 }
 
 void gravar(db::Transaction &tr, const Registro &r, int chave)
@@ -137,10 +142,15 @@ LimiteNascimento limiteNascimento(db::Transaction &tr, int codigo)
     return {hoje, false};
 }
 
-db::Trava travar(db::Transaction &tr, int codigo)
+db::Trava travar(db::Transaction &tr, int codigo, Registro *lido)
 {
-    return db::travar(tr, QStringLiteral("SELECT PAC_COD__ FROM PACIENTES WHERE PAC_COD__ = :PAC_COD__ WITH LOCK"),
-                      {{QStringLiteral("PAC_COD__"), codigo}});
+    db::Query q(tr, lido ? QStringLiteral("SELECT * FROM PACIENTES WHERE PAC_COD__ = :PAC_COD__ WITH LOCK")
+                         : QStringLiteral("SELECT PAC_COD__ FROM PACIENTES WHERE PAC_COD__ = :PAC_COD__ WITH LOCK"));
+    q.bind(QStringLiteral("PAC_COD__"), codigo);
+    const db::Trava trava = db::travar(q);
+    if (lido && trava == db::Trava::Obtida)
+        *lido = registro(q);
+    return trava;
 }
 
 }  // namespace paciente

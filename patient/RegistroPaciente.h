@@ -53,7 +53,8 @@ struct LimiteNascimento {
     bool porConsulta = false;
 };
 LimiteNascimento limiteNascimento(db::Transaction &tr, int codigo);
-// Locks the patient's row for an edit, until `tr` ends.
-db::Trava travar(db::Transaction &tr, int codigo);
+// Locks the patient's row for an edit, until `tr` ends; with `lido`, reads
+// the row as locked into it.
+db::Trava travar(db::Transaction &tr, int codigo, Registro *lido = nullptr);
 
 }  // namespace paciente

@@ -321,11 +321,11 @@ void TfrmPaciente::InserirPaciente()
 
 void TfrmPaciente::btnEditarClick()
 {
-    if (!TravaParaEditar(0))
-        return;
     // What is edited is what is stored now, not what was loaded before.
-    if (const std::optional<paciente::Registro> p = paciente::ler(transacao_, codigoPaciente_))
-        MostraPaciente(*p);
+    paciente::Registro lido;
+    if (!TravaParaEditar(0, &lido))
+        return;
+    MostraPaciente(lido);
     MudaEstadoCamposPacientes(false);
     for (QLineEdit *c : {ui->txtCodigo, ui->txtInclusao}) {
         c->setReadOnly(true);

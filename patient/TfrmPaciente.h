@@ -105,8 +105,9 @@ private:
     void FocaCodigo();
     static void DefineCombo(QComboBox *combo, const QString &texto);
 
-    // Edits own their rows (TfrmPacienteEdicao.cpp).
-    bool TravaParaEditar(int consulta);
+    // Edits own their rows (TfrmPacienteEdicao.cpp). With `lido`, the
+    // patient's record is read as locked into it.
+    bool TravaParaEditar(int consulta, paciente::Registro *lido = nullptr);
     // Says the patient was deleted at another workstation and closes.
     void PacienteExcluido();
     void ReleAndamento();

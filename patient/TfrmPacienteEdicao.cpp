@@ -12,9 +12,9 @@
 
 #include <QPlainTextEdit>
 
-bool TfrmPaciente::TravaParaEditar(int consulta)
+bool TfrmPaciente::TravaParaEditar(int consulta, paciente::Registro *lido)
 {
-    const db::Trava doPaciente = paciente::travar(transacao_, codigoPaciente_);
+    const db::Trava doPaciente = paciente::travar(transacao_, codigoPaciente_, lido);
     const db::Trava daConsulta =
         doPaciente == db::Trava::Obtida && consulta ? consulta::travar(transacao_, consulta) : db::Trava::Obtida;
     if (doPaciente == db::Trava::Obtida && daConsulta == db::Trava::Obtida)
