@@ -130,8 +130,15 @@ bool aceita(const Linha &l, const QString &texto)
     if (l.formato == Formato::Texto || texto.trimmed().isEmpty())
         return true;
     bool numero = false;
+    Formatos::lerNumero(texto, &numero);
+    return numero && !foraDaFaixa(l, texto);
+}
+
+bool foraDaFaixa(const Linha &l, const QString &texto)
+{
+    bool numero = false;
     const double valor = Formatos::lerNumero(texto, &numero);
-    return numero && (!l.faixa || l.faixa->contem(valor));
+    return numero && l.faixa && !l.faixa->contem(valor);
 }
 
 QList<LinhaHistorico> historico(const config::LinhaConfig &cfg)

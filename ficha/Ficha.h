@@ -99,6 +99,9 @@ QVariant valorGravado(const Linha &l, const QString &texto);
 // Whether a typed cell's text may stand: empty, free text, or a number within
 // the row's range.
 bool aceita(const Linha &l, const QString &texto);
+// Whether the text is a number outside the row's range (never for a row
+// without one, nor for text that is no number).
+bool foraDaFaixa(const Linha &l, const QString &texto);
 
 // The history's rows, in order: its label (extra rows labelled as the sheet
 // shows them with these settings) and the sheet row it shows.

@@ -343,11 +343,7 @@ QLineEdit *PainelFicha::recusaForaDaFaixa()
 {
     for (const LinhaTela &l : linhas_) {
         QLineEdit *c = l.celulas[1];
-        if (!l.def->faixa || c->isReadOnly() || !c->isModified())
-            continue;
-        bool numero = false;
-        const double valor = Formatos::lerNumero(c->text(), &numero);
-        if (numero && !l.def->faixa->contem(valor)) {
+        if (!c->isReadOnly() && c->isModified() && Ficha::foraDaFaixa(*l.def, c->text())) {
             recusar(c);
             return c;
         }
