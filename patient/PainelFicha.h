@@ -69,7 +69,7 @@ private:
     struct LinhaTela {
         const Ficha::Linha *def;
         QLabel *legenda = nullptr;
-        QString nome;                          // the caption as a screen reader says it
+        QString nome{};                        // the caption as a screen reader says it
         std::array<QLineEdit *, 5> celulas{};  // [1]..[4]; [0] unused
         QLineEdit *normal = nullptr;
         QAction *tabela = nullptr;             // the reference-table button of the normal cell
